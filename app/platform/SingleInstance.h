@@ -1,0 +1,52 @@
+// One running copy per user: a lock file decides which copy is first, a local socket
+// carries a later copy's request to come forward.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+class QWidget;
+
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Outcome {
+        First,          // this copy holds the lock and listens
+        Second,         // another copy runs and was asked to come forward
+        SecondUnheard,  // another copy holds the lock but did not take the request
+    };
+
+    explicit SingleInstance(const QString &key = QStringLiteral("Lorvane_is_running"),
+                            QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Decides once; later calls return the first answer.
+    Outcome Start();
+    bool IsFirst() const { return Result == Outcome::First; }
+
+    // The socket name: the key with the user id, so users do not meet each other.
+    static QString ServerName(const QString &key);
+    // Restores a minimised window, raises and activates it.
+    static void BringToFront(QWidget *window);
+
+signals:
+    // In the first copy, when another copy has started.
+    void ActivateRequested();
+
+private:
+    bool Listen();
+    bool AskFirstCopy() const;
+    void OnNewConnection();
+
+    QString Key;
+    std::unique_ptr<QLockFile> Lock;
+    QLocalServer *Server = nullptr;
+    Outcome Result = Outcome::SecondUnheard;
+    bool Started = false;
+};

@@ -33,7 +33,7 @@ QString FormatLongTime(TDateTime moment);
 
 // Formats with the old date-format patterns the program's captions use: "yy/mm/dd",
 // "yy/mm/dd hh 時", "<yy/mm/dd> ", "yyyy/mm/dd" ... ("/" is the date separator, "mm"
-// after "h" is minutes, text in double quotes or not a pattern letter is copied).
+// after "h" is minutes, text in single or double quotes or not a pattern letter is copied).
 QString FormatDateTime(const QString &pattern, TDateTime moment);
 
 // Parses a date (and optional time) in the locale's forms: "2025/2/6", "2025/02/06 9:05",

@@ -1,0 +1,73 @@
+// EntryStore: the main window's entry store and its data file: loading with the
+// first-line check, the close-time flush, switching, merging and archiving.
+//
+// A data file that failed the first-line check is never written over. Its path stays the
+// data file (so the setting is kept), the store starts empty, and notes typed since are
+// offered to be saved to another file instead, at close and before switching files.
+#pragma once
+
+#include "EntryList.h"
+#include "SaveTextFile.h"
+
+#include <QString>
+
+#include <functional>
+
+// Asks the user for a file to save to (a save dialog); empty when cancelled.
+using ChooseSaveFile = std::function<QString(const QString &title, const QString &startFolder)>;
+
+class EntryStore
+{
+public:
+    EntryList &Entries() { return m_entries; }
+    const EntryList &Entries() const { return m_entries; }
+
+    // Set by an edit in a day memo, a merge and an archive; cleared by a load or a save.
+    bool EntriesModified() const { return m_modified; }
+    void SetEntriesModified(bool modified = true) { m_modified = modified; }
+
+    const QString &DataFile() const { return m_dataFile; }
+    // Start-up: the path from the settings, before LoadEntryFile.
+    void SetDataFile(const QString &path);
+    // The file at DataFile failed the first-line check or could not be read.
+    bool DataFileRejected() const { return m_rejected; }
+
+    // Replaces the entries by the file's lines (none when it is missing or empty) and
+    // clears the modified flag; false, with a warning and nothing changed, when the first
+    // line fails the check or the file cannot be read.
+    bool LoadEntryFile();
+
+    // RefDataBtnClick after the dialog and CommitWeek: sorts and saves the entries to the
+    // current file (never to a rejected one: its notes are offered to another file, and a
+    // refusal keeps everything as it was), then loads the chosen file. On failure the
+    // previous file and entries stay. True when the chosen file is now the data file.
+    bool SwitchDataFile(const QString &path, const SaveOptions &options,
+                        const ChooseSaveFile &chooser);
+
+    // The close-time step after CommitWeek: when modified, drops empty lines and lines not
+    // beginning with "0", sorts and saves. For a rejected data file it tells the user the
+    // file was not overwritten and offers to save the notes to another file; declining or
+    // cancelling returns false, which keeps the program open unless the user then agrees
+    // to close anyway. True when nothing needed saving or the save succeeded.
+    bool FlushEntries(const SaveOptions &options, const ChooseSaveFile &chooser);
+
+    // Appends the file's mergeable lines, sorts, joins neighbours of one key and sets the
+    // modified flag; returns the number of lines taken (0: nothing changed). The caller
+    // refills the year list and reports with ShowMergeResult.
+    int MergeEntryFile(const QString &path);
+
+    // DatSavExecute after the dialog: moves entries of years before currentYear to the
+    // file at path and reports "整理保存が完了しました"; refuses the data file itself
+    // ("現データと同名のファイルには保存できません"), and on a failed write reports
+    // "データの保存に失敗しました" and keeps the entries. True when entries were moved.
+    bool ArchiveOldEntries(const QString &path, int currentYear, const SaveOptions &options);
+
+private:
+    bool SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser);
+    bool IsDataFilePath(const QString &path) const;
+
+    EntryList m_entries;
+    QString m_dataFile;
+    bool m_modified = false;
+    bool m_rejected = false;
+};

@@ -1,0 +1,63 @@
+// KeyedLines: a list of "key=text" lines, in the order the user's file gives them, with an
+// index for lookups by key. A lookup sees the first line whose part before its first "="
+// equals the key, as if the list were scanned from the top; the index keeps that true
+// through every change, so no lookup walks the list.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+
+class KeyedLines
+{
+public:
+    KeyedLines() = default;
+    explicit KeyedLines(QStringList lines);
+
+    const QStringList &Lines() const { return m_lines; }
+    qsizetype Count() const { return m_lines.size(); }
+    bool IsEmpty() const { return m_lines.isEmpty(); }
+    const QString &At(qsizetype index) const { return m_lines.at(index); }
+
+    // Position of the first line with this key, or -1. Keys compare exactly: the keys the
+    // program looks up are digits (and "/"), for which the file's case-insensitive match
+    // is the same.
+    qsizetype IndexOfKey(const QString &key) const;
+    // The text after the first "=" of that line; empty when there is none.
+    QString ValueOf(const QString &key) const;
+
+    void Assign(QStringList lines);
+    void Clear();
+    void Append(const QString &line);
+    void Append(const QStringList &lines);
+    void Replace(qsizetype index, const QString &line);
+    void RemoveAt(qsizetype index);
+    // Removes every line for which the predicate holds; the others keep their order.
+    void RemoveIf(const std::function<bool(const QString &)> &predicate);
+    // Ascending over whole lines, ignoring letter case; lines equal but for case are
+    // ordered case-sensitively, so identical lines always end up next to each other.
+    void Sort();
+
+    // The part of a line before its first "="; a null view when the line has no "=".
+    static QStringView KeyOf(QStringView line);
+    // The part after the first "="; empty when the line has no "=".
+    static QString ValueOfLine(const QString &line);
+
+private:
+    struct Slot
+    {
+        qsizetype First; // position of the first line with the key
+        qsizetype Count; // lines with the key
+    };
+
+    void Rebuild();
+    void AddToIndex(const QString &line, qsizetype index);
+    void RemoveFromIndex(const QString &line, qsizetype index);
+    qsizetype NextWithKey(QStringView key, qsizetype from) const;
+
+    QStringList m_lines;
+    QHash<QString, Slot> m_index;
+};

@@ -1,0 +1,7 @@
+#include "query_state.h"
+
+namespace koyomi {
+
+QueryState State {};
+
+} // namespace koyomi

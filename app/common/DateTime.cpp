@@ -42,7 +42,7 @@ SplitMoment Split(TDateTime moment)
     const auto msecs = static_cast<std::int64_t>(std::llround(moment * kMsecsPerDay));
     const std::int64_t days = msecs / kMsecsPerDay;
     const auto time = static_cast<int>(std::abs(msecs % kMsecsPerDay));
-    return {kEpoch.addDays(days), time};
+    return { kEpoch.addDays(days), time };
 }
 
 // Before the epoch the fraction still counts forward from midnight: -1.25 is
@@ -89,7 +89,7 @@ bool UsesTwelveHourClock(const QString &pattern, qsizetype at)
             return false;
         else if (c == u'a' || c == u'A')
             return StartsWithNoCase(pattern, i, u"am/pm") || StartsWithNoCase(pattern, i, u"a/p")
-                   || StartsWithNoCase(pattern, i, u"ampm");
+                || StartsWithNoCase(pattern, i, u"ampm");
     }
     return false;
 }
@@ -97,7 +97,9 @@ bool UsesTwelveHourClock(const QString &pattern, qsizetype at)
 class Formatter
 {
 public:
-    Formatter(const SplitMoment &moment) : m_moment(moment) {}
+    explicit Formatter(const SplitMoment &moment)
+        : m_moment(moment)
+    { }
 
     void Append(const QString &pattern, int depth = 0)
     {
@@ -159,8 +161,8 @@ private:
             if (count <= 2)
                 m_out += Padded(date.month(), count);
             else
-                m_out += JapaneseLocale().monthName(date.month(), count == 3 ? QLocale::ShortFormat
-                                                                             : QLocale::LongFormat);
+                m_out += JapaneseLocale().monthName(
+                    date.month(), count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
             return count;
         case u'D':
             switch (count) {
@@ -170,8 +172,8 @@ private:
                 break;
             case 3:
             case 4:
-                m_out += JapaneseLocale().dayName(date.dayOfWeek(), count == 3 ? QLocale::ShortFormat
-                                                                               : QLocale::LongFormat);
+                m_out += JapaneseLocale().dayName(
+                    date.dayOfWeek(), count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
                 break;
             case 5:
                 Nested(kShortDatePattern, depth);
@@ -252,12 +254,14 @@ private:
 class Scanner
 {
 public:
-    explicit Scanner(const QString &text) : m_text(text) {}
+    explicit Scanner(const QString &text)
+        : m_text(text)
+    { }
 
     void SkipBlanks()
     {
-        while (m_at < m_text.size() && (m_text[m_at] == u' ' || m_text[m_at] == u'\t'
-                                        || m_text[m_at] == QChar(0x3000)))
+        while (m_at < m_text.size()
+               && (m_text[m_at] == u' ' || m_text[m_at] == u'\t' || m_text[m_at] == QChar(0x3000)))
             ++m_at;
     }
 

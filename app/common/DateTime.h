@@ -37,5 +37,6 @@ QString FormatLongTime(TDateTime moment);
 QString FormatDateTime(const QString &pattern, TDateTime moment);
 
 // Parses a date (and optional time) in the locale's forms: "2025/2/6", "2025/02/06 9:05",
-// "2025/2/6 21:00:00", "2/6" (this year). Nullopt when it does not parse or does not exist.
+// "2025/2/6 21:00:00", "2/6" (this year), "25/2/6" (a two-digit year falls in the 100 years
+// from currentYear - 50). Nullopt when it does not parse or does not exist.
 std::optional<TDateTime> ParseDateTime(const QString &text, int currentYear);

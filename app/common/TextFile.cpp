@@ -6,7 +6,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -139,8 +141,8 @@ QString DecodeAnsi(QByteArrayView bytes)
 QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
     // The byte-order mark is already cut off; a second one is text.
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless
-                                         | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(
+        encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder(bytes);
 }
 
@@ -191,18 +193,29 @@ std::optional<QByteArray> EncodeAnsi(const QString &text)
     return out;
 }
 
-#ifdef Q_OS_UNIX
-// Makes the rename itself durable.
+bool SyncToDisk(int fd)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(fd) == 0;
+#else
+    return ::fsync(fd) == 0;
+#endif
+}
+
+// Makes the rename itself durable; Windows has no handle on a folder for this.
 void SyncFolder(const QString &filePath)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(filePath);
+#else
     const QByteArray folder = QFile::encodeName(QFileInfo(filePath).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
-}
 #endif
+}
 
 } // namespace
 
@@ -282,17 +295,14 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes)
         file.cancelWriting();
         return false;
     }
-#ifdef Q_OS_UNIX
-    // The data must be on the disk before the rename makes it the file.
-    if (::fsync(file.handle()) != 0) {
+    // The data must be on the disk before the rename makes it the file; QSaveFile only
+    // renames.
+    if (!SyncToDisk(file.handle())) {
         file.cancelWriting();
         return false;
     }
-#endif
     if (!file.commit())
         return false;
-#ifdef Q_OS_UNIX
     SyncFolder(path);
-#endif
     return true;
 }

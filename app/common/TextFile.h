@@ -15,7 +15,9 @@ enum class TextEncoding {
 };
 
 // Decodes a whole file's bytes: UTF-8, UTF-16 LE and UTF-16 BE byte-order marks, else
-// Windows-31J. Undecodable bytes (including a truncated last character) become U+FFFD.
+// Windows-31J as Windows maps it (control codes as they are; 0x80, 0xA0, 0xFD-0xFF as
+// U+0080, U+F8F0-U+F8F3, written back the same). Undecodable bytes (including a truncated
+// last character) become U+FFFD.
 QString DecodeText(const QByteArray &bytes);
 
 // Splits at CR, LF and CR LF. A final line break does not start another line; an empty

@@ -42,8 +42,9 @@ const MessageForm &FormOf(ShownMessage::Kind kind)
 bool Show(ShownMessage::Kind kind, const QString &text, const QString &caption)
 {
     const MessageForm &form = FormOf(kind);
-    const ShownMessage message{kind, text,
-                               caption.isEmpty() ? QString::fromUtf16(form.DefaultCaption) : caption};
+    const ShownMessage message { kind, text,
+                                 caption.isEmpty() ? QString::fromUtf16(form.DefaultCaption)
+                                                   : caption };
     if (g_messageSink)
         return g_messageSink->Show(message);
 
@@ -108,7 +109,7 @@ void SetTestMoment(std::optional<TDateTime> moment)
 int VersionNumber()
 {
     const QString joined = QString::number(LV_VERSION_MAJOR) + QString::number(LV_VERSION_MINOR)
-                           + QString::number(LV_VERSION_PATCH);
+        + QString::number(LV_VERSION_PATCH);
     bool ok = false;
     const int number = joined.toInt(&ok);
     return ok ? number : 0;

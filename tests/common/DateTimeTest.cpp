@@ -21,11 +21,11 @@ TEST(DateTime, ValuesCountDaysFromTheEpochWithTheTimeAsFraction)
         TDateTime Value;
     };
     const Case cases[] = {
-        {QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0},
-        {QDateTime(QDate(1900, 1, 1), QTime(12, 0)), 2.5},
-        {QDateTime(QDate(2025, 2, 6), QTime(21, 0)), 45694.875},
+        { QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0.0 },
+        { QDateTime(QDate(1900, 1, 1), QTime(12, 0)), 2.5 },
+        { QDateTime(QDate(2025, 2, 6), QTime(21, 0)), 45694.875 },
         // Before the epoch the fraction still counts forward from midnight.
-        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25},
+        { QDateTime(QDate(1899, 12, 29), QTime(6, 0)), -1.25 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Local.toString(Qt::ISODate).toStdString());
@@ -77,23 +77,23 @@ TEST(DateTime, FormatsTheCaptionPatterns)
     const TDateTime evening = At(2025, 2, 6, 21, 5, 7);
     const TDateTime morning = At(2025, 2, 6, 9, 5, 7);
     const Case cases[] = {
-        {u"yy/mm/dd"_s, evening, u"25/02/06"_s},
-        {u"yy/mm/dd hh 時"_s, evening, u"25/02/06 21 時"_s},
-        {u"'次の満月(&F)' yy/mm/dd hh 時"_s, evening, u"次の満月(&F) 25/02/06 21 時"_s},
-        {u"次の新月 yy/mm/dd hh 時"_s, At(2000, 1, 1, 0, 30), u"次の新月 00/01/01 00 時"_s},
-        {u"yy/mm/dd  "_s, evening, u"25/02/06  "_s},
-        {u"<yy/mm/dd> "_s, evening, u"<25/02/06> "_s},
-        {u"hh:nn "_s, morning, u"09:05 "_s},
-        {u"hh:mm"_s, morning, u"09:05"_s}, // mm after an hour is minutes
-        {u"h \"mm\" m"_s, morning, u"9 mm 5"_s},
-        {u"yyyy/m/d"_s, evening, u"2025/2/6"_s},
-        {u"c"_s, morning, u"2025/02/06 9:05:07"_s},
-        {u"c"_s, At(2025, 2, 6), u"2025/02/06"_s},
-        {u"ddddd tt"_s, evening, u"2025/02/06 21:05:07"_s},
-        {u"ddd dddd"_s, evening, u"木 木曜日"_s},
-        {u"h:nn am/pm"_s, evening, u"9:05 pm"_s},
-        {u"hh:nn AMPM"_s, At(2025, 2, 6, 0, 15), u"12:15 午前"_s},
-        {u"x:ss.zzz"_s, evening, u"x:07.000"_s},
+        { u"yy/mm/dd"_s, evening, u"25/02/06"_s },
+        { u"yy/mm/dd hh 時"_s, evening, u"25/02/06 21 時"_s },
+        { u"'次の満月(&F)' yy/mm/dd hh 時"_s, evening, u"次の満月(&F) 25/02/06 21 時"_s },
+        { u"次の新月 yy/mm/dd hh 時"_s, At(2000, 1, 1, 0, 30), u"次の新月 00/01/01 00 時"_s },
+        { u"yy/mm/dd  "_s, evening, u"25/02/06  "_s },
+        { u"<yy/mm/dd> "_s, evening, u"<25/02/06> "_s },
+        { u"hh:nn "_s, morning, u"09:05 "_s },
+        { u"hh:mm"_s, morning, u"09:05"_s }, // mm after an hour is minutes
+        { u"h \"mm\" m"_s, morning, u"9 mm 5"_s },
+        { u"yyyy/m/d"_s, evening, u"2025/2/6"_s },
+        { u"c"_s, morning, u"2025/02/06 9:05:07"_s },
+        { u"c"_s, At(2025, 2, 6), u"2025/02/06"_s },
+        { u"ddddd tt"_s, evening, u"2025/02/06 21:05:07"_s },
+        { u"ddd dddd"_s, evening, u"木 木曜日"_s },
+        { u"h:nn am/pm"_s, evening, u"9:05 pm"_s },
+        { u"hh:nn AMPM"_s, At(2025, 2, 6, 0, 15), u"12:15 午前"_s },
+        { u"x:ss.zzz"_s, evening, u"x:07.000"_s },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Pattern.toStdString());
@@ -116,26 +116,26 @@ TEST(DateTime, ParsesTheLocaleForms)
         std::optional<TDateTime> Expected;
     };
     const Case cases[] = {
-        {u"2025/2/6"_s, At(2025, 2, 6)},
-        {u"2025/02/06 9:05"_s, At(2025, 2, 6, 9, 5)},
-        {u"2025/2/6 21:00:00"_s, At(2025, 2, 6, 21, 0)},
-        {u" 2025/2/6　21:00 "_s, At(2025, 2, 6, 21, 0)},
-        {u"2/6"_s, At(2024, 2, 6)},
-        {u"25/2/6"_s, At(2025, 2, 6)},
-        {u"73/12/31"_s, At(2073, 12, 31)}, // two-digit years run from 50 years back
-        {u"74/1/1"_s, At(1974, 1, 1)},
-        {u"2025/2/6 9:05 PM"_s, At(2025, 2, 6, 21, 5)},
-        {u"2025/2/6 午前 12:30"_s, At(2025, 2, 6, 0, 30)},
-        {u""_s, std::nullopt},
-        {u"あした"_s, std::nullopt},
-        {u"2025/2/30"_s, std::nullopt},
-        {u"2025/13/1"_s, std::nullopt},
-        {u"2025-02-06"_s, std::nullopt},
-        {u"2025/2/6 24:00"_s, std::nullopt},
-        {u"2025/2/6 9"_s, std::nullopt},
-        {u"2025/2/6 13:00 PM"_s, std::nullopt},
-        {u"2025/2/6x"_s, std::nullopt},
-        {u"12025/1/1"_s, std::nullopt},
+        { u"2025/2/6"_s, At(2025, 2, 6) },
+        { u"2025/02/06 9:05"_s, At(2025, 2, 6, 9, 5) },
+        { u"2025/2/6 21:00:00"_s, At(2025, 2, 6, 21, 0) },
+        { u" 2025/2/6　21:00 "_s, At(2025, 2, 6, 21, 0) },
+        { u"2/6"_s, At(2024, 2, 6) },
+        { u"25/2/6"_s, At(2025, 2, 6) },
+        { u"73/12/31"_s, At(2073, 12, 31) }, // two-digit years run from 50 years back
+        { u"74/1/1"_s, At(1974, 1, 1) },
+        { u"2025/2/6 9:05 PM"_s, At(2025, 2, 6, 21, 5) },
+        { u"2025/2/6 午前 12:30"_s, At(2025, 2, 6, 0, 30) },
+        { u""_s, std::nullopt },
+        { u"あした"_s, std::nullopt },
+        { u"2025/2/30"_s, std::nullopt },
+        { u"2025/13/1"_s, std::nullopt },
+        { u"2025-02-06"_s, std::nullopt },
+        { u"2025/2/6 24:00"_s, std::nullopt },
+        { u"2025/2/6 9"_s, std::nullopt },
+        { u"2025/2/6 13:00 PM"_s, std::nullopt },
+        { u"2025/2/6x"_s, std::nullopt },
+        { u"12025/1/1"_s, std::nullopt },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Text.toStdString());
@@ -150,7 +150,8 @@ TEST(DateTime, ParsesTheLocaleForms)
 TEST(DateTime, TheGeneralFormReadsBack)
 {
     // The notice records its last moment in this form and compares it on the next start.
-    for (const TDateTime moment : {At(2025, 2, 6, 9, 5, 7), At(2025, 12, 31, 23, 59, 59), At(2026, 1, 1)}) {
+    for (const TDateTime moment :
+         { At(2025, 2, 6, 9, 5, 7), At(2025, 12, 31, 23, 59, 59), At(2026, 1, 1) }) {
         const QString text = FormatDateTime(u"c"_s, moment);
         SCOPED_TRACE(text.toStdString());
         const auto parsed = ParseDateTime(text, 2000);

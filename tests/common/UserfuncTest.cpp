@@ -1,5 +1,5 @@
-#include "MessageRecorder.h"
 #include "Userfunc.h"
+#include "MessageRecorder.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,23 @@ struct MessageCase
 std::vector<MessageCase> MessageCases()
 {
     return {
-        {Kind::Error, u"エラー"_s, [](const QString &t, const QString &c) { ShowErrorMessage(t, c); return false; }},
-        {Kind::Warning, u"警告"_s, [](const QString &t, const QString &c) { ShowWarningMessage(t, c); return false; }},
-        {Kind::Info, u"確認"_s, [](const QString &t, const QString &c) { ShowInfoMessage(t, c); return false; }},
-        {Kind::Question, u"確認"_s, [](const QString &t, const QString &c) { return AskYesNo(t, c); }},
+        { Kind::Error, u"エラー"_s,
+          [](const QString &t, const QString &c) {
+              ShowErrorMessage(t, c);
+              return false;
+          } },
+        { Kind::Warning, u"警告"_s,
+          [](const QString &t, const QString &c) {
+              ShowWarningMessage(t, c);
+              return false;
+          } },
+        { Kind::Info, u"確認"_s,
+          [](const QString &t, const QString &c) {
+              ShowInfoMessage(t, c);
+              return false;
+          } },
+        { Kind::Question, u"確認"_s,
+          [](const QString &t, const QString &c) { return AskYesNo(t, c); } },
     };
 }
 
@@ -49,7 +62,7 @@ void AnswerNextBox(SeenBox *seen, QMessageBox::StandardButton press)
     QTimer::singleShot(0, [seen, press]() {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        *seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        *seen = { box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
         box->button(press)->click();
     });
 }
@@ -81,7 +94,7 @@ TEST(Messages, EmptyCaptionsBecomeTheDefaultOnes)
 TEST(Messages, QuestionsTakeTheRecordersAnswers)
 {
     MessageRecorder recorder;
-    recorder.Answers = {false, true};
+    recorder.Answers = { false, true };
     recorder.DefaultAnswer = false;
     EXPECT_FALSE(AskYesNo(u"閉じますか?"_s));
     EXPECT_TRUE(AskYesNo(u"閉じますか?"_s));
@@ -96,10 +109,10 @@ TEST(Messages, RealBoxesHaveTheirIconsAndButtons)
         QMessageBox::StandardButtons Buttons;
     };
     const Expected expected[] = {
-        {QMessageBox::Critical, QMessageBox::Ok},
-        {QMessageBox::Warning, QMessageBox::Ok},
-        {QMessageBox::NoIcon, QMessageBox::Ok},
-        {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+        { QMessageBox::Critical, QMessageBox::Ok },
+        { QMessageBox::Warning, QMessageBox::Ok },
+        { QMessageBox::NoIcon, QMessageBox::Ok },
+        { QMessageBox::Question, QMessageBox::Yes | QMessageBox::No },
     };
     const auto cases = MessageCases();
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -126,7 +139,7 @@ TEST(CurrentDateTime, DebugTimeFixesTheMomentAndAnythingElseLeavesTheClock)
     EXPECT_DOUBLE_EQ(CurrentDateTime(), *EncodeDateTime(2025, 2, 6, 21, 0));
     EXPECT_DOUBLE_EQ(CurrentDateTime(), *EncodeDateTime(2025, 2, 6, 21, 0));
 
-    for (const QString &text : {u""_s, u"明日"_s, u"2025/02/30 9:00"_s}) {
+    for (const QString &text : { u""_s, u"明日"_s, u"2025/02/30 9:00"_s }) {
         SCOPED_TRACE(text.toStdString());
         InitCurrentDateTime(text);
         const TDateTime before = ToDateTime(QDateTime::currentDateTime());
@@ -153,11 +166,11 @@ TEST(VersionNumber, JoinsTheVersionParts)
 TEST(TrimBlanks, RemovesSpacesTabsAndIdeographicSpacesAtBothEnds)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"　 \t予定　 "_s, u"予定"_s},
-        {u"会議　の\t予定"_s, u"会議　の\t予定"_s},
-        {u"\t　 "_s, u""_s},
-        {u""_s, u""_s},
-        {u"\n予定\r"_s, u"\n予定\r"_s},
+        { u"　 \t予定　 "_s, u"予定"_s },
+        { u"会議　の\t予定"_s, u"会議　の\t予定"_s },
+        { u"\t　 "_s, u""_s },
+        { u""_s, u""_s },
+        { u"\n予定\r"_s, u"\n予定\r"_s },
     };
     for (const auto &[text, expected] : cases) {
         SCOPED_TRACE(text.toStdString());
@@ -169,17 +182,17 @@ TEST(AddToHistory, MovesTheTextToTheFrontIgnoringCase)
 {
     QComboBox comboBox;
     comboBox.setEditable(true);
-    comboBox.addItems({u"Foo"_s, u"bar"_s, u"Baz"_s, u"BAR"_s});
+    comboBox.addItems({ u"Foo"_s, u"bar"_s, u"Baz"_s, u"BAR"_s });
 
     AddToHistory(&comboBox, u"BAR"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList{u"BAR"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s}));
+    EXPECT_EQ(Items(comboBox), (QStringList { u"BAR"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
     EXPECT_EQ(comboBox.currentText(), u"BAR"_s);
 
     AddToHistory(&comboBox, u"BAR"_s);
     EXPECT_EQ(comboBox.count(), 4);
 
     AddToHistory(&comboBox, u"新規"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList{u"新規"_s, u"BAR"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s}));
+    EXPECT_EQ(Items(comboBox), (QStringList { u"新規"_s, u"BAR"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
 
     comboBox.setEditText(u"途中"_s);
     AddToHistory(&comboBox, {});
@@ -187,11 +200,11 @@ TEST(AddToHistory, MovesTheTextToTheFrontIgnoringCase)
     EXPECT_EQ(comboBox.currentText(), u"途中"_s);
 
     AddToHistory(&comboBox, u"bar"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList{u"bar"_s, u"新規"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s}));
+    EXPECT_EQ(Items(comboBox), (QStringList { u"bar"_s, u"新規"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
 
     // A different spelling of the first item takes its place.
     AddToHistory(&comboBox, u"Bar"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList{u"Bar"_s, u"新規"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s}));
+    EXPECT_EQ(Items(comboBox), (QStringList { u"Bar"_s, u"新規"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
     EXPECT_EQ(comboBox.currentText(), u"Bar"_s);
 }
 
@@ -201,6 +214,6 @@ TEST(AddToHistory, WorksOnAnEmptyBox)
     comboBox.setEditable(true);
     AddToHistory(&comboBox, u"ａｂｃ"_s);
     AddToHistory(&comboBox, u"ＡＢＣ"_s); // full-width letters also match without case
-    EXPECT_EQ(Items(comboBox), QStringList{u"ＡＢＣ"_s});
+    EXPECT_EQ(Items(comboBox), QStringList { u"ＡＢＣ"_s });
     EXPECT_EQ(comboBox.currentText(), u"ＡＢＣ"_s);
 }

@@ -22,6 +22,10 @@ QString EntryKey(int category, int year, int month, int day);
 // The first-line test of a data file: at least 11 characters, "0" first, "=" eleventh.
 bool IsEntryLineShape(const QString &line);
 
+// The number in characters [from, from + count) of a line (0-based), or the fallback when
+// they are not all decimal digits or the line is too short.
+int NumberInLine(const QString &line, qsizetype from, qsizetype count, int fallback);
+
 // Year (characters 3-6) and category (characters 1-2) of a line; 9999 and 99 when that
 // part is not a number.
 int EntryYearOf(const QString &line);

@@ -40,6 +40,8 @@ public:
     // Ascending over whole lines, ignoring letter case; lines equal but for case are
     // ordered case-sensitively, so identical lines always end up next to each other.
     void Sort();
+    // The same order on a plain list.
+    static void SortLines(QStringList &lines);
 
     // The part of a line before its first "="; a null view when the line has no "=".
     static QStringView KeyOf(QStringView line);

@@ -1,0 +1,166 @@
+#include "EntryStore.h"
+
+#include "MergeArchive.h"
+#include "TextFile.h"
+#include "Userfunc.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+void EntryStore::SetDataFile(const QString &path)
+{
+    m_dataFile = path;
+    m_rejected = false;
+}
+
+bool EntryStore::LoadEntryFile()
+{
+    QStringList lines;
+    if (!m_dataFile.isEmpty() && QFileInfo::exists(m_dataFile)) {
+        std::optional<QStringList> read = ReadTextLines(m_dataFile);
+        // Taking an unreadable file for an empty one would let the next save replace it.
+        if (!read) {
+            ShowErrorMessage(u"[%1] を読み込めませんでした\nファイルを選択し直してください"_s.arg(
+                    QDir::toNativeSeparators(m_dataFile)));
+            m_rejected = true;
+            return false;
+        }
+        lines = std::move(*read);
+        if (!lines.isEmpty() && !IsEntryLineShape(lines.first())) {
+            ShowWarningMessage(u"不正なデータ内容です\nファイルを選択し直してください"_s);
+            m_rejected = true;
+            return false;
+        }
+    }
+    m_entries.Assign(std::move(lines));
+    m_modified = false;
+    m_rejected = false;
+    return true;
+}
+
+bool EntryStore::SwitchDataFile(const QString &path, const SaveOptions &options,
+                                const ChooseSaveFile &chooser)
+{
+    if (!m_dataFile.isEmpty()) {
+        if (m_rejected) {
+            if (m_modified && !m_entries.IsEmpty() && !SaveNotesElsewhere(options, chooser))
+                return false;
+        } else {
+            // The old file is written even when unchanged, as the user expects of a switch.
+            m_entries.Sort();
+            SaveTextFile(m_entries.Lines(), m_dataFile, options);
+        }
+    }
+    const QString previous = m_dataFile;
+    const bool previousRejected = m_rejected;
+    m_dataFile = path;
+    if (LoadEntryFile())
+        return true;
+    m_dataFile = previous;
+    m_rejected = previousRejected;
+    return false;
+}
+
+bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &chooser)
+{
+    if (!m_modified)
+        return true;
+    m_entries.RemoveIf(
+            [](const QString &line) { return line.isEmpty() || line.at(0) != u'0'; });
+    m_entries.Sort();
+    if (m_rejected) {
+        if (m_entries.IsEmpty())
+            return true; // nothing typed survives, so nothing can be lost
+        return SaveNotesElsewhere(options, chooser);
+    }
+    if (!SaveTextFile(m_entries.Lines(), m_dataFile, options))
+        return false;
+    m_modified = false;
+    return true;
+}
+
+// The rejected file keeps its content; the notes go to a file the user names, which then
+// becomes the data file.
+bool EntryStore::SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser)
+{
+    const QString question =
+            u"データファイル [%1] は内容が不正だったため読み込んでおらず、上書きしていません。\n"
+            u"読み込み後に入力した予定を別のファイルに保存しますか?"_s.arg(
+                    QDir::toNativeSeparators(m_dataFile));
+    if (!AskYesNo(question) || !chooser)
+        return false;
+    const QString target =
+            chooser(u"予定データの保存先の選択"_s, QFileInfo(m_dataFile).absolutePath());
+    if (target.isEmpty())
+        return false;
+    if (IsDataFilePath(target)) {
+        ShowWarningMessage(u"現データと同名のファイルには保存できません"_s);
+        return false;
+    }
+    m_entries.Sort();
+    if (!SaveTextFile(m_entries.Lines(), target, options))
+        return false;
+    m_dataFile = target;
+    m_rejected = false;
+    m_modified = false;
+    return true;
+}
+
+int EntryStore::MergeEntryFile(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return 0;
+    const std::optional<QStringList> lines = ReadTextLines(path);
+    if (!lines)
+        return 0;
+    QStringList merged = m_entries.Lines();
+    int taken = 0;
+    for (const QString &line : *lines) {
+        if (IsMergeLine(line)) {
+            merged.append(line);
+            ++taken;
+        }
+    }
+    if (taken == 0)
+        return 0;
+    KeyedLines::SortLines(merged);
+    JoinNeighbours(merged);
+    m_entries.Assign(std::move(merged));
+    m_modified = true;
+    return taken;
+}
+
+bool EntryStore::ArchiveOldEntries(const QString &path, int currentYear,
+                                   const SaveOptions &options)
+{
+    if (IsDataFilePath(path)) {
+        ShowWarningMessage(u"現データと同名のファイルには保存できません"_s);
+        return false;
+    }
+    ArchiveSplit split = SplitArchive(m_entries.Lines(), currentYear);
+    if (!WriteTextFile(split.Archive, path, options)) {
+        ShowErrorMessage(u"データの保存に失敗しました"_s);
+        return false;
+    }
+    m_entries.Assign(std::move(split.Keep));
+    m_modified = true;
+    ShowInfoMessage(u"整理保存が完了しました"_s);
+    return true;
+}
+
+// Besides the same text, any other spelling of the data file's path counts: writing the
+// archive over the data file would lose the archived years at the next save.
+bool EntryStore::IsDataFilePath(const QString &path) const
+{
+    if (path == m_dataFile)
+        return true;
+    if (path.isEmpty() || m_dataFile.isEmpty())
+        return false;
+    const QFileInfo a(path);
+    const QFileInfo b(m_dataFile);
+    if (QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath()))
+        return true;
+    return a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath();
+}

@@ -104,13 +104,15 @@ void AppendAnsiRun(QString &out, QByteArrayView run)
     // The swapped control bytes are not in the run, so ICU's substitute can only mean an
     // unmappable byte here.
     text.replace(QChar(kIcuSubstitute), QChar(kReplacement));
-    out += text;
+    if (out.isEmpty())
+        out = std::move(text);
+    else
+        out += text;
 }
 
 QString DecodeAnsi(QByteArrayView bytes)
 {
     QString out;
-    out.reserve(bytes.size());
     qsizetype runStart = 0;
     qsizetype i = 0;
     while (i < bytes.size()) {
@@ -148,7 +150,11 @@ QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 
 QString JoinLines(const QStringList &lines)
 {
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
     QString text;
+    text.reserve(size);
     for (const QString &line : lines) {
         text += line;
         text += u"\r\n"_s;
@@ -156,18 +162,23 @@ QString JoinLines(const QStringList &lines)
     return text;
 }
 
-QString WithJisTwins(QString text)
+// Replaces the look-alikes in place, in one pass over the text.
+void ToJisTwins(QString &text)
 {
-    for (const JisTwin &twin : kJisTwins)
-        text.replace(QChar(twin.Typed), QChar(twin.Held));
-    return text;
+    for (QChar &c : text) {
+        for (const JisTwin &twin : kJisTwins) {
+            if (c.unicode() == twin.Typed) {
+                c = QChar(twin.Held);
+                break;
+            }
+        }
+    }
 }
 
 // Windows-31J bytes of the text, or nullopt when a character cannot be held exactly.
 std::optional<QByteArray> EncodeAnsi(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size() * 2);
     bool failed = false;
     qsizetype runStart = 0;
     const auto flushRun = [&](qsizetype end) {
@@ -176,7 +187,10 @@ std::optional<QByteArray> EncodeAnsi(const QString &text)
         QStringEncoder encoder(kAnsiCodec, QStringConverter::Flag::Stateless);
         const QByteArray bytes = encoder(QStringView(text).sliced(runStart, end - runStart));
         failed = failed || encoder.hasError();
-        out += bytes;
+        if (out.isEmpty())
+            out = bytes;
+        else
+            out += bytes;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (const SingleByte *single = SingleByteOf(text[i])) {
@@ -267,14 +281,16 @@ QByteArray EncodeLines(const QStringList &lines, TextEncoding encoding, bool *fe
 {
     if (fellBackToUtf8)
         *fellBackToUtf8 = false;
-    const QString text = JoinLines(lines);
     if (encoding == TextEncoding::Ansi) {
-        if (const auto ansi = EncodeAnsi(WithJisTwins(text)))
+        QString text = JoinLines(lines);
+        ToJisTwins(text);
+        if (const auto ansi = EncodeAnsi(text))
             return *ansi;
         if (fellBackToUtf8)
             *fellBackToUtf8 = true;
     }
-    return kUtf8Bom + text.toUtf8();
+    // Written as typed: UTF-8 holds the look-alikes themselves.
+    return kUtf8Bom + JoinLines(lines).toUtf8();
 }
 
 SaveResult WriteTextLines(const QString &path, const QStringList &lines, TextEncoding encoding)

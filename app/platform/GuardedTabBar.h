@@ -1,9 +1,9 @@
 // A tab bar whose change of the current tab can be refused before it happens.
 #pragma once
 
-#include <QTabBar>
+#include "TabShapeStyle.h"
 
-class TabShapeStyle;
+#include <QTabBar>
 
 class GuardedTabBar : public QTabBar
 {
@@ -19,6 +19,10 @@ public:
     bool RequestIndex(int index);
 
     TabShapeStyle *ShapeStyle() const { return Shape; }
+    // Change the painting and lay the tabs out again (their widths depend on both).
+    void SetShape(TabStyle shape);
+    void SetColors(const TabColors &colors);
+    void SetBoldCurrentTab(bool bold);
 
 signals:
     // Before the change; set *allowChange to false to keep the current tab.
@@ -28,6 +32,7 @@ signals:
 
 private:
     void OnCurrentChanged(int index);
+    void Restyle();
 
     TabShapeStyle *Shape;
     int Accepted = -1;

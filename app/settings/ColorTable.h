@@ -11,11 +11,42 @@
 
 // Index into ColorTable; the names are the setting keys.
 enum class ColorIndex : int {
-    BackGr, ForeGr, Moon, Shadow, WeekBg, TodayBtn, SelectBtn, NormalBtn, BlankBtn, HoliDay,
-    Week0, Week1, Week2, Week3, Week4, Week5, Week6,
-    Mark1, Mark2, Mark3,
-    MemoBg1, MemoFg1, MemoBg2, MemoFg2, MemoBg3, MemoFg3, MemoBg4, MemoFg4,
-    MemoBgX, MemoFgX, MemoBgY, MemoFgY, MemoBgZ, MemoFgZ, FindBg, FindFg,
+    BackGr,
+    ForeGr,
+    Moon,
+    Shadow,
+    WeekBg,
+    TodayBtn,
+    SelectBtn,
+    NormalBtn,
+    BlankBtn,
+    HoliDay,
+    Week0,
+    Week1,
+    Week2,
+    Week3,
+    Week4,
+    Week5,
+    Week6,
+    Mark1,
+    Mark2,
+    Mark3,
+    MemoBg1,
+    MemoFg1,
+    MemoBg2,
+    MemoFg2,
+    MemoBg3,
+    MemoFg3,
+    MemoBg4,
+    MemoFg4,
+    MemoBgX,
+    MemoFgX,
+    MemoBgY,
+    MemoFgY,
+    MemoBgZ,
+    MemoFgZ,
+    FindBg,
+    FindFg,
 };
 
 inline constexpr int kColorCount = 36;
@@ -76,7 +107,7 @@ bool StartsColorGroup(int index);
 // The colour values of the running window, indexable by number or by name.
 struct ColorTable
 {
-    std::array<TColor, kColorCount> Values{};
+    std::array<TColor, kColorCount> Values {};
 
     TColor &operator[](int index) { return Values[static_cast<size_t>(index)]; }
     TColor operator[](int index) const { return Values[static_cast<size_t>(index)]; }

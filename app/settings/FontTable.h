@@ -8,7 +8,15 @@
 
 #include <array>
 
-enum class FontIndex : int { BaseFont, DateFont, MemoFont, MarkFont, FindFont, SttBarFont, OptionFont };
+enum class FontIndex : int {
+    BaseFont,
+    DateFont,
+    MemoFont,
+    MarkFont,
+    FindFont,
+    SttBarFont,
+    OptionFont
+};
 
 inline constexpr int kFontCount = 7;
 

@@ -67,22 +67,22 @@ QString DefaultMemoFile(const QString &programDir, int page)
 
 const SettingKey &MemoFileKey(int page)
 {
-    static constexpr const SettingKey *kKeys[] = {&Setting::MemoFile, &Setting::MemoFile2,
-                                                  &Setting::MemoFile3};
+    static constexpr const SettingKey *kKeys[]
+        = { &Setting::MemoFile, &Setting::MemoFile2, &Setting::MemoFile3 };
     return *kKeys[page - 1];
 }
 
 const SettingKey &MemoTitleKey(int page)
 {
-    static constexpr const SettingKey *kKeys[] = {&Setting::MemoTitle, &Setting::MemoTitle2,
-                                                  &Setting::MemoTitle3};
+    static constexpr const SettingKey *kKeys[]
+        = { &Setting::MemoTitle, &Setting::MemoTitle2, &Setting::MemoTitle3 };
     return *kKeys[page - 1];
 }
 
 const SettingKey &TabStrKey(int tab)
 {
-    static constexpr const SettingKey *kKeys[] = {&Setting::TabStr1, &Setting::TabStr2,
-                                                  &Setting::TabStr3, &Setting::TabStr4};
+    static constexpr const SettingKey *kKeys[]
+        = { &Setting::TabStr1, &Setting::TabStr2, &Setting::TabStr3, &Setting::TabStr4 };
     return *kKeys[tab - 1];
 }
 

@@ -12,10 +12,10 @@
 #include <array>
 
 enum class ValueForm {
-    Text,    // as typed; an empty value reads as the default
+    Text, // as typed; an empty value reads as the default
     Integer, // decimal
-    Bool,    // "1" or "0"
-    Date,    // the short date "yyyy/MM/dd", or empty for unset
+    Bool, // "1" or "0"
+    Date, // the short date "yyyy/MM/dd", or empty for unset
 };
 
 struct SettingKey
@@ -23,9 +23,9 @@ struct SettingKey
     QStringView Section;
     QStringView Key;
     ValueForm Form;
-    QStringView Default;  // in written form; empty when DerivedDefault
-    bool DerivedDefault;  // the default is computed at start (file paths, window position)
-    QStringView Holder;   // objectName of the widget holding the live value, if any
+    QStringView Default; // in written form; empty when DerivedDefault
+    bool DerivedDefault; // the default is computed at start (file paths, window position)
+    QStringView Holder; // objectName of the widget holding the live value, if any
 };
 
 namespace Section {
@@ -115,13 +115,12 @@ inline constexpr const SettingKey *kGeneralCloseKeys[] = {
 static_assert(std::size(kGeneralCloseKeys) == 16);
 // The keys of "Option", in the order the close writes them.
 inline constexpr const SettingKey *kOptionKeys[] = {
-    &Setting::SaveUTF8,    &Setting::MsgShow,       &Setting::MsgOnce,    &Setting::MsgCheck1,
-    &Setting::MsgCheck2,   &Setting::MsgCheck3,     &Setting::MsgCheck4,  &Setting::MsgNoCheck,
-    &Setting::MsgSound,    &Setting::FitMsgToCal,   &Setting::MsgModalScr,
-    &Setting::MsgModalAlpha, &Setting::WeekStart,   &Setting::IME_AutoOn, &Setting::ShowKoyomi,
-    &Setting::CountDate,   &Setting::CountDate2,    &Setting::CountCurPos, &Setting::CalMoonTime,
-    &Setting::MarkStr1,    &Setting::MarkStr2,      &Setting::MarkStr3,   &Setting::TabStyle1,
-    &Setting::TabStyle2,
+    &Setting::SaveUTF8,   &Setting::MsgShow,     &Setting::MsgOnce,     &Setting::MsgCheck1,
+    &Setting::MsgCheck2,  &Setting::MsgCheck3,   &Setting::MsgCheck4,   &Setting::MsgNoCheck,
+    &Setting::MsgSound,   &Setting::FitMsgToCal, &Setting::MsgModalScr, &Setting::MsgModalAlpha,
+    &Setting::WeekStart,  &Setting::IME_AutoOn,  &Setting::ShowKoyomi,  &Setting::CountDate,
+    &Setting::CountDate2, &Setting::CountCurPos, &Setting::CalMoonTime, &Setting::MarkStr1,
+    &Setting::MarkStr2,   &Setting::MarkStr3,    &Setting::TabStyle1,   &Setting::TabStyle2,
 };
 static_assert(std::size(kOptionKeys) == 24);
 
@@ -136,12 +135,12 @@ void WriteInt(UsrIniFile &ini, const SettingKey &key, int value);
 void WriteFlag(UsrIniFile &ini, const SettingKey &key, bool value);
 
 // Derived defaults. programDir has no trailing separator.
-QString DefaultDataFile(const QString &programDir);        // <dir>/LV_DATA.TXT
-QString DefaultDataDir(const QString &dataFile);           // the folder of the data file
+QString DefaultDataFile(const QString &programDir); // <dir>/LV_DATA.TXT
+QString DefaultDataDir(const QString &dataFile); // the folder of the data file
 QString DefaultMemoFile(const QString &programDir, int page); // LV_MEMO.TXT, LV_MEMO2.TXT, ...
-const SettingKey &MemoFileKey(int page);                   // page 1..3
-const SettingKey &MemoTitleKey(int page);                  // page 1..3
-const SettingKey &TabStrKey(int tab);                      // tab 1..4
+const SettingKey &MemoFileKey(int page); // page 1..3
+const SettingKey &MemoTitleKey(int page); // page 1..3
+const SettingKey &TabStrKey(int tab); // tab 1..4
 
 // CalMoonTime: a stored hour that is negative or above 23 reads as 21.
 int ReadCalMoonTime(const UsrIniFile &ini);
@@ -156,8 +155,8 @@ int CompleteCountYear(int year);
 
 // Items of the week-start box ("日" … "土", value 1..7 = index + 1), of the moon-hour box
 // ("0" … "23") and of the two tab-style boxes (value = index).
-inline constexpr std::array<QStringView, 7> kWeekStartItems = {u"日", u"月", u"火", u"水",
-                                                               u"木", u"金", u"土"};
+inline constexpr std::array<QStringView, 7> kWeekStartItems
+    = { u"日", u"月", u"火", u"水", u"木", u"金", u"土" };
 inline constexpr std::array<QStringView, 6> kTabStyleNames = {
     u"BackSlant", u"CutCorner", u"DoubleSlant", u"RoundCorners", u"SingleSlant", u"SquareCorners",
 };

@@ -2,6 +2,8 @@
 
 #include "SettingsKeys.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -53,11 +55,13 @@ Qt::Key KeyFromName(QStringView name)
         if (c >= u'0' && c <= u'9')
             return Qt::Key(Qt::Key_0 + (c - u'0'));
     }
-    if (name.size() >= 2 && (name.front() == u'F' || name.front() == u'f')) {
-        bool ok = false;
-        const int number = name.mid(1).toInt(&ok);
-        if (ok && number >= 1 && number <= kLastFunctionKey && name.mid(1).front().isDigit()
-            && name.mid(1).front() != u'0')
+    if (name.size() >= 2 && name.size() <= 3 && (name.front() == u'F' || name.front() == u'f')) {
+        const QStringView digits = name.mid(1);
+        const bool plain = digits.front() != u'0'
+            && std::all_of(digits.begin(), digits.end(),
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const int number = plain ? digits.toInt() : 0;
+        if (number >= 1 && number <= kLastFunctionKey)
             return Qt::Key(Qt::Key_F1 + number - 1);
     }
     for (const NamedKey &named : kNamedKeys) {
@@ -65,8 +69,8 @@ Qt::Key KeyFromName(QStringView name)
             return named.Key;
     }
     // Any other key that some key's written name matches, as the writing names it.
-    const QKeySequence sequence = QKeySequence::fromString(name.toString(),
-                                                           QKeySequence::PortableText);
+    const QKeySequence sequence
+        = QKeySequence::fromString(name.toString(), QKeySequence::PortableText);
     if (sequence.count() == 1 && sequence[0].keyboardModifiers() == Qt::NoModifier) {
         const Qt::Key key = sequence[0].key();
         if (key != Qt::Key_unknown && KeyName(key).compare(name, Qt::CaseInsensitive) == 0)
@@ -197,6 +201,20 @@ QString ShortCutLinePrefix(const QString &line)
 {
     const qsizetype tab = line.lastIndexOf(u'\t');
     return tab < 0 ? line : line.left(tab + 1);
+}
+
+ShortCutPage BuildShortCutPage(const QStringList &hints, const QStringList &categories,
+                               const QList<QKeySequence> &shortCuts)
+{
+    ShortCutPage page;
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        if (categories[i] == kInternalCategory)
+            break;
+        page.Lines.append(ShortCutListLine(hints.value(i), shortCuts.value(i)));
+        if (!page.Categories.contains(categories[i], Qt::CaseInsensitive))
+            page.Categories.append(categories[i]);
+    }
+    return page;
 }
 
 qsizetype FindShortCutOwner(const QList<QKeySequence> &shortCuts, qsizetype except,

@@ -49,6 +49,18 @@ QString ShortCutListLine(const QString &hint, const QKeySequence &shortCut);
 // The line up to and including its last tab (the whole line without one).
 QString ShortCutLinePrefix(const QString &line);
 
+// The editor page: one line per action from the first up to, not including, the first
+// action of category "内部", and those actions' categories without case-insensitive
+// repeats, in order. The three lists run in parallel over all actions.
+inline constexpr QStringView kInternalCategory = u"内部";
+struct ShortCutPage
+{
+    QStringList Lines;
+    QStringList Categories;
+};
+ShortCutPage BuildShortCutPage(const QStringList &hints, const QStringList &categories,
+                               const QList<QKeySequence> &shortCuts);
+
 // The first action other than except that has this shortcut, or -1. Shortcuts are
 // compared, not texts, so no shortcut equals no shortcut.
 qsizetype FindShortCutOwner(const QList<QKeySequence> &shortCuts, qsizetype except,

@@ -49,8 +49,8 @@ constexpr TColor SystemColorValue(SystemColor color)
     return static_cast<TColor>(0xFF000000u | static_cast<quint32>(color));
 }
 
-constexpr TColor kClBtnFace = SystemColorValue(SystemColor::BtnFace);       // -16777201
-constexpr TColor kClWindow = SystemColorValue(SystemColor::Window);         // -16777211
+constexpr TColor kClBtnFace = SystemColorValue(SystemColor::BtnFace); // -16777201
+constexpr TColor kClWindow = SystemColorValue(SystemColor::Window); // -16777211
 constexpr TColor kClWindowText = SystemColorValue(SystemColor::WindowText); // -16777208
 constexpr TColor kClHighlight = SystemColorValue(SystemColor::Highlight);
 constexpr TColor kClHighlightText = SystemColorValue(SystemColor::HighlightText);

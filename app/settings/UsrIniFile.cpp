@@ -3,6 +3,7 @@
 #include "TextFile.h"
 
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +101,7 @@ void UsrIniFile::Load()
         if (line.isEmpty() || line.front() == u';')
             continue;
         if (line.size() >= 2 && line.front() == u'[' && line.back() == u']') {
-            m_sections.append(IniSection{line.mid(1, line.size() - 2), {}});
+            m_sections.append(IniSection { line.mid(1, line.size() - 2), {} });
             current = &m_sections.last();
             continue;
         }
@@ -179,7 +180,7 @@ void UsrIniFile::WriteString(QStringView section, QStringView key, const QString
 {
     IniSection *target = FindSection(section);
     if (!target) {
-        m_sections.append(IniSection{OneLine(section.toString()), {}});
+        m_sections.append(IniSection { OneLine(section.toString()), {} });
         target = &m_sections.last();
     }
     const QString line = OneLine(key.toString()) + u'=' + OneLine(value);
@@ -205,15 +206,15 @@ void UsrIniFile::WriteBool(QStringView section, QStringView key, bool value)
 
 QFont UsrIniFile::ReadFont(QStringView section, const QFont *defaultFont, int *charset) const
 {
-    const int defaultPoints = defaultFont && defaultFont->pointSize() > 0
-        ? defaultFont->pointSize()
-        : 11;
+    const int defaultPoints
+        = defaultFont && defaultFont->pointSize() > 0 ? defaultFont->pointSize() : 11;
     const int storedCharset = ReadInteger(section, u"FontCharset", 128);
     if (charset)
         *charset = storedCharset;
 
     QFont font;
-    const QString name = ReadString(section, u"FontName", defaultFont ? defaultFont->family() : QString());
+    const QString name
+        = ReadString(section, u"FontName", defaultFont ? defaultFont->family() : QString());
     if (!name.isEmpty())
         font.setFamily(name);
     const int points = ReadInteger(section, u"FontSize", defaultPoints);
@@ -237,9 +238,8 @@ void UsrIniFile::WriteFont(QStringView section, const QFont &font)
     WriteBool(section, u"FontItalic", font.italic());
 }
 
-void UsrIniFile::ReadWindowPlacement(WindowPlacement &window, int defaultWidth,
-                                     int defaultHeight, const QRect &screen,
-                                     int monitorCount) const
+void UsrIniFile::ReadWindowPlacement(WindowPlacement &window, int defaultWidth, int defaultHeight,
+                                     const QRect &screen, int monitorCount) const
 {
     const auto general = u"General";
     if (defaultWidth > 0)
@@ -247,10 +247,10 @@ void UsrIniFile::ReadWindowPlacement(WindowPlacement &window, int defaultWidth,
     if (defaultHeight > 0)
         window.Height = ReadInteger(general, u"WinHeight", defaultHeight);
     // Integer halves truncate toward zero, also for a window wider than the screen.
-    window.Left = ReadInteger(general, u"WinLeft",
-                              screen.left() + (screen.width() - window.Width) / 2);
-    window.Top = ReadInteger(general, u"WinTop",
-                             screen.top() + (screen.height() - window.Height) / 2);
+    window.Left
+        = ReadInteger(general, u"WinLeft", screen.left() + (screen.width() - window.Width) / 2);
+    window.Top
+        = ReadInteger(general, u"WinTop", screen.top() + (screen.height() - window.Height) / 2);
     if (monitorCount == 1) {
         if (window.Left < screen.left())
             window.Left = screen.left();
@@ -278,8 +278,7 @@ void UsrIniFile::WriteWindowPlacement(WindowPlacement &window)
     WriteInteger(general, u"WinHeight", window.Height);
 }
 
-QStringList UsrIniFile::ReadItems(const QString &listName, const QString &section,
-                                  int count) const
+QStringList UsrIniFile::ReadItems(const QString &listName, const QString &section, int count) const
 {
     const QString name = section.isEmpty() ? listName : section;
     QStringList items;

@@ -20,14 +20,16 @@ TEST(ColorTable, GroupMarksStartFiveGroups)
         if (StartsColorGroup(i))
             groupStarts.append(ColorCaption(i));
     }
-    EXPECT_EQ(groupStarts, (QStringList{u"月の輝面"_s, u"祝日の文字"_s, u"予定1のマーク"_s,
-                                        u"予定1の背景"_s, u"メモの背景"_s}));
+    EXPECT_EQ(groupStarts,
+              (QStringList { u"月の輝面"_s, u"祝日の文字"_s, u"予定1のマーク"_s, u"予定1の背景"_s,
+                             u"メモの背景"_s }));
 }
 
 TEST(ColorTable, MissingKeysTakeTheirDefaults)
 {
     TestFolder folder;
-    UsrIniFile ini(folder.Write(u"c.ini"_s, QByteArray("[Color]\nMoon=123\nWeek3=$FF\nShadow=x\n")));
+    UsrIniFile ini(
+        folder.Write(u"c.ini"_s, QByteArray("[Color]\nMoon=123\nWeek3=$FF\nShadow=x\n")));
     ColorTable colors;
     colors.Values.fill(-1);
     ReadColors(ini, colors);
@@ -42,9 +44,10 @@ TEST(ColorTable, MissingKeysTakeTheirDefaults)
 TEST(ColorTable, ExportRewritesOnlyTheColourSectionAndImportRestoresAll)
 {
     TestFolder folder;
-    const QString path = folder.Write(
-        u"Lorvane.INI"_s, QByteArray("\xEF\xBB\xBF[General]\r\nWinWidth=800\r\n\r\n[Color]\r\n"
-                                     "Moon=1\r\nOld=5\r\n\r\n"));
+    const QString path
+        = folder.Write(u"Lorvane.INI"_s,
+                       QByteArray("\xEF\xBB\xBF[General]\r\nWinWidth=800\r\n\r\n[Color]\r\n"
+                                  "Moon=1\r\nOld=5\r\n\r\n"));
     ColorTable colors = DefaultColors();
     for (int i = 0; i < kColorCount; ++i)
         colors[i] = i * 1000 - 7;

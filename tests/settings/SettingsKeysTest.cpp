@@ -23,10 +23,14 @@ struct TextDefaultCase
     const SettingKey *key;
     const char16_t *expected;
 };
-void PrintTo(const TextDefaultCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const TextDefaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class TextDefaultTest : public ::testing::TestWithParam<TextDefaultCase>
-{};
+{
+};
 
 TEST_P(TextDefaultTest, EmptyTextReadsAsDefault)
 {
@@ -37,15 +41,19 @@ TEST_P(TextDefaultTest, EmptyTextReadsAsDefault)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TextDefaultTest,
-    ::testing::Values(
-        TextDefaultCase{"TabStr2StoredEmpty", "[General]\nTabStr2=\n", &Setting::TabStr2, u"予定2"},
-        TextDefaultCase{"TabStr4Missing", "", &Setting::TabStr4, u"暦情報"},
-        TextDefaultCase{"MemoTitleStoredEmpty", "[General]\nMemoTitle=\n", &Setting::MemoTitle, u"メモ"},
-        TextDefaultCase{"MemoTitle2StaysHidden", "[General]\nMemoTitle2=\n", &Setting::MemoTitle2, u""},
-        TextDefaultCase{"Mark3", "", &Setting::MarkStr3, u"★"},
-        TextDefaultCase{"MarkStored", "[Option]\nMarkStr1=◎\n", &Setting::MarkStr1, u"◎"},
-        TextDefaultCase{"ModalAlpha", "", &Setting::MsgModalAlpha, u"128"},
-        TextDefaultCase{"ModalAlphaKeptAsText", "[Option]\nMsgModalAlpha=300\n", &Setting::MsgModalAlpha, u"300"}),
+    ::testing::Values(TextDefaultCase { "TabStr2StoredEmpty", "[General]\nTabStr2=\n",
+                                        &Setting::TabStr2, u"予定2" },
+                      TextDefaultCase { "TabStr4Missing", "", &Setting::TabStr4, u"暦情報" },
+                      TextDefaultCase { "MemoTitleStoredEmpty", "[General]\nMemoTitle=\n",
+                                        &Setting::MemoTitle, u"メモ" },
+                      TextDefaultCase { "MemoTitle2StaysHidden", "[General]\nMemoTitle2=\n",
+                                        &Setting::MemoTitle2, u"" },
+                      TextDefaultCase { "Mark3", "", &Setting::MarkStr3, u"★" },
+                      TextDefaultCase { "MarkStored", "[Option]\nMarkStr1=◎\n", &Setting::MarkStr1,
+                                        u"◎" },
+                      TextDefaultCase { "ModalAlpha", "", &Setting::MsgModalAlpha, u"128" },
+                      TextDefaultCase { "ModalAlphaKeptAsText", "[Option]\nMsgModalAlpha=300\n",
+                                        &Setting::MsgModalAlpha, u"300" }),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(SettingsKeys, OnlyMsgShowStoredGivesAllNoticeConditionsAndNoSound)
@@ -53,11 +61,11 @@ TEST(SettingsKeys, OnlyMsgShowStoredGivesAllNoticeConditionsAndNoSound)
     TestFolder folder;
     UsrIniFile ini(folder.Write(u"s.ini"_s, Ini("[Option]\nMsgShow=1\n")));
     EXPECT_TRUE(ReadFlag(ini, Setting::MsgShow));
-    for (const SettingKey *key : {&Setting::MsgCheck1, &Setting::MsgCheck2, &Setting::MsgCheck3,
-                                  &Setting::MsgCheck4, &Setting::ShowKoyomi})
+    for (const SettingKey *key : { &Setting::MsgCheck1, &Setting::MsgCheck2, &Setting::MsgCheck3,
+                                   &Setting::MsgCheck4, &Setting::ShowKoyomi })
         EXPECT_TRUE(ReadFlag(ini, *key)) << key->Key.toString().toStdString();
-    for (const SettingKey *key : {&Setting::MsgOnce, &Setting::MsgNoCheck, &Setting::SaveUTF8,
-                                  &Setting::FitMsgToCal, &Setting::MsgModalScr})
+    for (const SettingKey *key : { &Setting::MsgOnce, &Setting::MsgNoCheck, &Setting::SaveUTF8,
+                                   &Setting::FitMsgToCal, &Setting::MsgModalScr })
         EXPECT_FALSE(ReadFlag(ini, *key)) << key->Key.toString().toStdString();
     EXPECT_EQ(ReadText(ini, Setting::MsgSound), QString());
     EXPECT_EQ(ReadInt(ini, Setting::WeekStart), 1);
@@ -69,8 +77,9 @@ TEST(SettingsKeys, OnlyMsgShowStoredGivesAllNoticeConditionsAndNoSound)
 TEST(SettingsKeys, MoonHourOutsideTheDayReadsAs21)
 {
     TestFolder folder;
-    const std::pair<const char *, int> cases[] = {
-        {"24", 21}, {"-1", 21}, {"23", 23}, {"0", 0}, {"6", 6}, {"x", 21}, {"", 21}};
+    const std::pair<const char *, int> cases[]
+        = { { "24", 21 }, { "-1", 21 }, { "23", 23 }, { "0", 0 },
+            { "6", 6 },   { "x", 21 },  { "", 21 } };
     for (const auto &[stored, expected] : cases) {
         UsrIniFile ini(folder.Write(u"s.ini"_s, Ini("[Option]\nCalMoonTime=") + stored + "\n"));
         EXPECT_EQ(ReadCalMoonTime(ini), expected) << stored;
@@ -80,8 +89,8 @@ TEST(SettingsKeys, MoonHourOutsideTheDayReadsAs21)
 TEST(SettingsKeys, CountDatesReadWriteAndUnparseableIsUnset)
 {
     TestFolder folder;
-    UsrIniFile ini(folder.Write(
-        u"s.ini"_s, Ini("[Option]\nCountDate=2024/02/29\nCountDate2=2023/02/29\n")));
+    UsrIniFile ini(
+        folder.Write(u"s.ini"_s, Ini("[Option]\nCountDate=2024/02/29\nCountDate2=2023/02/29\n")));
     EXPECT_EQ(ReadCountDate(ini, Setting::CountDate), QDate(2024, 2, 29));
     EXPECT_FALSE(ReadCountDate(ini, Setting::CountDate2).isValid()) << "no such day";
     ini.WriteString(u"Option", u"CountDate2", u"soon"_s);
@@ -96,8 +105,8 @@ TEST(SettingsKeys, CountDatesReadWriteAndUnparseableIsUnset)
 
 TEST(SettingsKeys, TypedCountYearsAreCompleted)
 {
-    const std::pair<int, int> cases[] = {{24, 2024}, {0, 2000}, {49, 2049}, {50, 1950},
-                                         {99, 1999}, {100, 100}, {2024, 2024}};
+    const std::pair<int, int> cases[] = { { 24, 2024 }, { 0, 2000 },  { 49, 2049 },  { 50, 1950 },
+                                          { 99, 1999 }, { 100, 100 }, { 2024, 2024 } };
     for (const auto &[typed, year] : cases)
         EXPECT_EQ(CompleteCountYear(typed), year) << typed;
 }
@@ -130,10 +139,16 @@ TEST(SettingsKeys, CloseWritesEveryKeyOnceInItsSectionAndDefaultsRoundTrip)
         EXPECT_FALSE(seen.contains(key->Key.toString()));
         seen.insert(key->Key.toString());
         switch (key->Form) {
-        case ValueForm::Bool: WriteFlag(ini, *key, ReadFlag(ini, *key)); break;
-        case ValueForm::Integer: WriteInt(ini, *key, ReadInt(ini, *key)); break;
+        case ValueForm::Bool:
+            WriteFlag(ini, *key, ReadFlag(ini, *key));
+            break;
+        case ValueForm::Integer:
+            WriteInt(ini, *key, ReadInt(ini, *key));
+            break;
         case ValueForm::Text:
-        case ValueForm::Date: WriteText(ini, *key, ReadText(ini, *key)); break;
+        case ValueForm::Date:
+            WriteText(ini, *key, ReadText(ini, *key));
+            break;
         }
     }
     ASSERT_TRUE(ini.Save());
@@ -167,8 +182,9 @@ TEST(FontTable, ReadsSevenSectionsWithTheWindowFontAsDefault)
         QStringList names;
         for (const IniSection &section : ini.Sections())
             names.append(section.Name);
-        EXPECT_EQ(names, (QStringList{u"MarkFont"_s, u"BaseFont"_s, u"DateFont"_s, u"MemoFont"_s,
-                                      u"FindFont"_s, u"SttBarFont"_s, u"OptionFont"_s}))
+        EXPECT_EQ(names,
+                  (QStringList { u"MarkFont"_s, u"BaseFont"_s, u"DateFont"_s, u"MemoFont"_s,
+                                 u"FindFont"_s, u"SttBarFont"_s, u"OptionFont"_s }))
             << "the stored section stays in place, new ones follow in table order";
     }
     UsrIniFile ini(path);

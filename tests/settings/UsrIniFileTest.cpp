@@ -19,15 +19,19 @@ QByteArray Utf8Bom(const char *text)
 struct ReadCase
 {
     const char *name;
-    const char *file;    // UTF-8 text after a BOM
+    const char *file; // UTF-8 text after a BOM
     const char16_t *section;
     const char16_t *key;
     const char16_t *expected; // read with default "<def>"
 };
-void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ReadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ReadStringTest : public ::testing::TestWithParam<ReadCase>
-{};
+{
+};
 
 TEST_P(ReadStringTest, ReadsAsTheFileSays)
 {
@@ -42,29 +46,32 @@ TEST_P(ReadStringTest, ReadsAsTheFileSays)
 INSTANTIATE_TEST_SUITE_P(
     Rules, ReadStringTest,
     ::testing::Values(
-        ReadCase{"Plain", "[General]\r\nDataFile=a.txt\r\n", u"General", u"DataFile", u"a.txt"},
-        ReadCase{"SectionAndKeyIgnoreCase", "[general]\nDATAFILE=x\n", u"GENERAL", u"datafile", u"x"},
-        ReadCase{"BlanksAroundEqualsBelongToKey", "[General]\nWinWidth = 800\n", u"General", u"WinWidth", u"<def>"},
-        ReadCase{"KeyWithTrailingBlank", "[General]\nWinWidth = 800\n", u"General", u"WinWidth ", u" 800"},
-        ReadCase{"ValueUntrimmed", "[S]\nk=  v  \n", u"S", u"k", u"  v  "},
-        ReadCase{"FirstEqualsSplits", "[S]\nk=a=b\n", u"S", u"k", u"a=b"},
-        ReadCase{"QuotesStripped", "[S]\nk=\"abc\"\n", u"S", u"k", u"abc"},
-        ReadCase{"OneQuoteKept", "[S]\nk=\"\n", u"S", u"k", u"\""},
-        ReadCase{"TwoQuotesAreEmpty", "[S]\nk=\"\"\n", u"S", u"k", u"<def>"},
-        ReadCase{"InnerQuotesKept", "[S]\nk=a\"b\"\n", u"S", u"k", u"a\"b\""},
-        ReadCase{"EmptyValueIsDefault", "[S]\nk=\n", u"S", u"k", u"<def>"},
-        ReadCase{"MissingKey", "[S]\nk=1\n", u"S", u"x", u"<def>"},
-        ReadCase{"MissingSection", "[S]\nk=1\n", u"T", u"k", u"<def>"},
-        ReadCase{"FirstDuplicateKeyWins", "[S]\nk=1\nK=2\n", u"S", u"k", u"1"},
-        ReadCase{"FirstDuplicateSectionWins", "[S]\na=1\n[s]\nk=2\n", u"S", u"k", u"<def>"},
-        ReadCase{"LinesBeforeHeaderDropped", "k=0\n[S]\nj=1\n", u"S", u"k", u"<def>"},
-        ReadCase{"CommentNotAKey", "[S]\n;k=1\n", u"S", u";k", u"<def>"},
-        ReadCase{"LineWithoutEqualsNeverMatches", "[S]\nk\nk=2\n", u"S", u"k", u"2"},
-        ReadCase{"EmptySectionName", "[]\nk=1\n", u"", u"k", u"1"},
-        ReadCase{"HeaderNameUntrimmed", "[ S ]\nk=1\n", u" S ", u"k", u"1"},
-        ReadCase{"IndentedHeaderIsAPlainLine", "[S]\n [T]\nk=1\n", u"S", u"k", u"1"},
-        ReadCase{"CrOnlyLineEnds", "[S]\rk=1\rj=2\r", u"S", u"j", u"2"},
-        ReadCase{"Japanese", "[General]\nTabStr1=予定①\n", u"General", u"TabStr1", u"予定①"}),
+        ReadCase { "Plain", "[General]\r\nDataFile=a.txt\r\n", u"General", u"DataFile", u"a.txt" },
+        ReadCase { "SectionAndKeyIgnoreCase", "[general]\nDATAFILE=x\n", u"GENERAL", u"datafile",
+                   u"x" },
+        ReadCase { "BlanksAroundEqualsBelongToKey", "[General]\nWinWidth = 800\n", u"General",
+                   u"WinWidth", u"<def>" },
+        ReadCase { "KeyWithTrailingBlank", "[General]\nWinWidth = 800\n", u"General", u"WinWidth ",
+                   u" 800" },
+        ReadCase { "ValueUntrimmed", "[S]\nk=  v  \n", u"S", u"k", u"  v  " },
+        ReadCase { "FirstEqualsSplits", "[S]\nk=a=b\n", u"S", u"k", u"a=b" },
+        ReadCase { "QuotesStripped", "[S]\nk=\"abc\"\n", u"S", u"k", u"abc" },
+        ReadCase { "OneQuoteKept", "[S]\nk=\"\n", u"S", u"k", u"\"" },
+        ReadCase { "TwoQuotesAreEmpty", "[S]\nk=\"\"\n", u"S", u"k", u"<def>" },
+        ReadCase { "InnerQuotesKept", "[S]\nk=a\"b\"\n", u"S", u"k", u"a\"b\"" },
+        ReadCase { "EmptyValueIsDefault", "[S]\nk=\n", u"S", u"k", u"<def>" },
+        ReadCase { "MissingKey", "[S]\nk=1\n", u"S", u"x", u"<def>" },
+        ReadCase { "MissingSection", "[S]\nk=1\n", u"T", u"k", u"<def>" },
+        ReadCase { "FirstDuplicateKeyWins", "[S]\nk=1\nK=2\n", u"S", u"k", u"1" },
+        ReadCase { "FirstDuplicateSectionWins", "[S]\na=1\n[s]\nk=2\n", u"S", u"k", u"<def>" },
+        ReadCase { "LinesBeforeHeaderDropped", "k=0\n[S]\nj=1\n", u"S", u"k", u"<def>" },
+        ReadCase { "CommentNotAKey", "[S]\n;k=1\n", u"S", u";k", u"<def>" },
+        ReadCase { "LineWithoutEqualsNeverMatches", "[S]\nk\nk=2\n", u"S", u"k", u"2" },
+        ReadCase { "EmptySectionName", "[]\nk=1\n", u"", u"k", u"1" },
+        ReadCase { "HeaderNameUntrimmed", "[ S ]\nk=1\n", u" S ", u"k", u"1" },
+        ReadCase { "IndentedHeaderIsAPlainLine", "[S]\n [T]\nk=1\n", u"S", u"k", u"1" },
+        ReadCase { "CrOnlyLineEnds", "[S]\rk=1\rj=2\r", u"S", u"j", u"2" },
+        ReadCase { "Japanese", "[General]\nTabStr1=予定①\n", u"General", u"TabStr1", u"予定①" }),
     [](const auto &p) { return std::string(p.param.name); });
 
 struct IntCase
@@ -73,10 +80,14 @@ struct IntCase
     const char16_t *value;
     int expected; // default 7
 };
-void PrintTo(const IntCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const IntCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ReadIntegerTest : public ::testing::TestWithParam<IntCase>
-{};
+{
+};
 
 TEST_P(ReadIntegerTest, ParsesOrFallsBack)
 {
@@ -88,23 +99,18 @@ TEST_P(ReadIntegerTest, ParsesOrFallsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadIntegerTest,
-    ::testing::Values(IntCase{"Decimal", u"720", 720},
-                      IntCase{"Negative", u"-50", -50},
-                      IntCase{"SystemColour", u"-16777201", -16777201},
-                      IntCase{"Hex", u"$FF", 255},
-                      IntCase{"HexLowerCase", u"$ff", 255},
-                      IntCase{"HexWrapsTo32Bits", u"$FF00000F", -16777201},
-                      IntCase{"NegativeHex", u"-$10", -16},
-                      IntCase{"Smallest", u"-2147483648", -2147483647 - 1},
-                      IntCase{"Overflow", u"2147483648", 7},
-                      IntCase{"HexTooLong", u"$100000000", 7},
-                      IntCase{"DollarAlone", u"$", 7},
-                      IntCase{"SignAlone", u"-", 7},
-                      IntCase{"Letters", u"abc", 7},
-                      IntCase{"TrailingText", u"12px", 7},
-                      IntCase{"Blank", u" 12", 7},
-                      IntCase{"Empty", u"", 7},
-                      IntCase{"QuotedNumber", u"\"42\"", 42}),
+    ::testing::Values(IntCase { "Decimal", u"720", 720 }, IntCase { "Negative", u"-50", -50 },
+                      IntCase { "SystemColour", u"-16777201", -16777201 },
+                      IntCase { "Hex", u"$FF", 255 }, IntCase { "HexLowerCase", u"$ff", 255 },
+                      IntCase { "HexWrapsTo32Bits", u"$FF00000F", -16777201 },
+                      IntCase { "NegativeHex", u"-$10", -16 },
+                      IntCase { "Smallest", u"-2147483648", -2147483647 - 1 },
+                      IntCase { "Overflow", u"2147483648", 7 },
+                      IntCase { "HexTooLong", u"$100000000", 7 },
+                      IntCase { "DollarAlone", u"$", 7 }, IntCase { "SignAlone", u"-", 7 },
+                      IntCase { "Letters", u"abc", 7 }, IntCase { "TrailingText", u"12px", 7 },
+                      IntCase { "Blank", u" 12", 7 }, IntCase { "Empty", u"", 7 },
+                      IntCase { "QuotedNumber", u"\"42\"", 42 }),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(UsrIniFile, ReadBoolIsIntegerNotZero)
@@ -147,9 +153,10 @@ TEST(UsrIniFile, ReadsShiftJisWithoutBomAndUtf16WithBom)
 TEST(UsrIniFile, SaveWritesUtf8BomCrLfAndDropsCommentsAndPreamble)
 {
     TestFolder folder;
-    const QString path = folder.Write(
-        u"s.ini"_s, QByteArray("orphan=1\n; comment\n[General]\nWinWidth = 800\n\nnoequals\n"
-                               "[General]\nk=2\n[Color]\r\n;x\r\nMoon=1\r\n"));
+    const QString path
+        = folder.Write(u"s.ini"_s,
+                       QByteArray("orphan=1\n; comment\n[General]\nWinWidth = 800\n\nnoequals\n"
+                                  "[General]\nk=2\n[Color]\r\n;x\r\nMoon=1\r\n"));
     UsrIniFile ini(path);
     ini.WriteString(u"general", u"DataFile", u"データ.txt"_s);
     ASSERT_TRUE(ini.Save());
@@ -190,7 +197,8 @@ TEST(UsrIniFile, ModifiedOnlyOnRealChangeAndSaveWritesOnlyWhenNeeded)
 TEST(UsrIniFile, WritesGoToFirstDuplicateAndNewSectionsAtTheEnd)
 {
     TestFolder folder;
-    const QString path = folder.Write(u"s.ini"_s, Utf8Bom("[General]\nA=1\nA=2\n[X]\n[General]\nA=3\n"));
+    const QString path
+        = folder.Write(u"s.ini"_s, Utf8Bom("[General]\nA=1\nA=2\n[X]\n[General]\nA=3\n"));
     UsrIniFile ini(path);
     ini.WriteInteger(u"GENERAL", u"a", 9);
     ini.WriteBool(u"New", u"Flag", true);
@@ -294,10 +302,14 @@ struct PlacementCase
     int monitors;
     WindowPlacement expected;
 };
-void PrintTo(const PlacementCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PlacementCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ReadWindowPlacementTest : public ::testing::TestWithParam<PlacementCase>
-{};
+{
+};
 
 // A 1280 × 800 screen, defaults 720 × 540.
 TEST_P(ReadWindowPlacementTest, PlacesAndClamps)
@@ -305,7 +317,7 @@ TEST_P(ReadWindowPlacementTest, PlacesAndClamps)
     TestFolder folder;
     const PlacementCase &c = GetParam();
     UsrIniFile ini(folder.Write(u"s.ini"_s, Utf8Bom(c.file)));
-    WindowPlacement window{1, 2, 100, 100, 0};
+    WindowPlacement window { 1, 2, 100, 100, 0 };
     ini.ReadWindowPlacement(window, 720, 540, QRect(0, 0, 1280, 800), c.monitors);
     EXPECT_EQ(window.Left, c.expected.Left);
     EXPECT_EQ(window.Top, c.expected.Top);
@@ -317,20 +329,39 @@ TEST_P(ReadWindowPlacementTest, PlacesAndClamps)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadWindowPlacementTest,
     ::testing::Values(
-        PlacementCase{"NoFileCentres", "", 1, {280, 130, 720, 540, 0}},
-        PlacementCase{"Stored", "[General]\nWinLeft=10\nWinTop=20\nWinWidth=800\nWinHeight=600\nWinState=2\n", 1, {10, 20, 800, 600, 2}},
-        PlacementCase{"NegativeLeftSingleMonitor", "[General]\nWinLeft=-50\nWinTop=-5\n", 1, {0, 0, 720, 540, 0}},
-        PlacementCase{"NegativeLeftTwoMonitors", "[General]\nWinLeft=-50\nWinTop=-5\n", 2, {-50, -5, 720, 540, 0}},
-        PlacementCase{"BeyondRightAndBottom", "[General]\nWinLeft=1000\nWinTop=700\n", 1, {560, 260, 720, 540, 0}},
-        PlacementCase{"WiderThanScreenRightWinsOverLeft", "[General]\nWinWidth=1400\nWinLeft=5\n", 1, {-120, 130, 1400, 540, 0}},
-        PlacementCase{"WiderThanScreenCentredTruncates", "[General]\nWinWidth=1285\n", 2, {-2, 130, 1285, 540, 0}}),
+        PlacementCase { "NoFileCentres", "", 1, { 280, 130, 720, 540, 0 } },
+        PlacementCase {
+            "Stored",
+            "[General]\nWinLeft=10\nWinTop=20\nWinWidth=800\nWinHeight=600\nWinState=2\n",
+            1,
+            { 10, 20, 800, 600, 2 } },
+        PlacementCase { "NegativeLeftSingleMonitor",
+                        "[General]\nWinLeft=-50\nWinTop=-5\n",
+                        1,
+                        { 0, 0, 720, 540, 0 } },
+        PlacementCase { "NegativeLeftTwoMonitors",
+                        "[General]\nWinLeft=-50\nWinTop=-5\n",
+                        2,
+                        { -50, -5, 720, 540, 0 } },
+        PlacementCase { "BeyondRightAndBottom",
+                        "[General]\nWinLeft=1000\nWinTop=700\n",
+                        1,
+                        { 560, 260, 720, 540, 0 } },
+        PlacementCase { "WiderThanScreenRightWinsOverLeft",
+                        "[General]\nWinWidth=1400\nWinLeft=5\n",
+                        1,
+                        { -120, 130, 1400, 540, 0 } },
+        PlacementCase { "WiderThanScreenCentredTruncates",
+                        "[General]\nWinWidth=1285\n",
+                        2,
+                        { -2, 130, 1285, 540, 0 } }),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(UsrIniFile, ZeroDefaultKeepsTheWindowsOwnSizeAndScreenOriginCounts)
 {
     TestFolder folder;
     UsrIniFile ini(folder.Write(u"s.ini"_s, Utf8Bom("[General]\nWinWidth=900\nWinHeight=900\n")));
-    WindowPlacement window{0, 0, 320, 200, 0};
+    WindowPlacement window { 0, 0, 320, 200, 0 };
     ini.ReadWindowPlacement(window, 0, -1, QRect(100, 50, 1280, 800), 1);
     EXPECT_EQ(window.Width, 320);
     EXPECT_EQ(window.Height, 200);
@@ -342,15 +373,15 @@ TEST(UsrIniFile, WriteWindowPlacementWritesStateAndNormalBounds)
 {
     TestFolder folder;
     UsrIniFile ini(folder.FilePath(u"s.ini"_s));
-    WindowPlacement maximised{10, 20, 700, 500, WindowPlacement::Maximized};
+    WindowPlacement maximised { 10, 20, 700, 500, WindowPlacement::Maximized };
     ini.WriteWindowPlacement(maximised);
     EXPECT_EQ(maximised.WindowState, WindowPlacement::Normal);
     ASSERT_EQ(ini.Sections().size(), 1);
     EXPECT_EQ(ini.Sections()[0].Lines,
-              (QStringList{u"WinState=2"_s, u"WinLeft=10"_s, u"WinTop=20"_s, u"WinWidth=700"_s,
-                           u"WinHeight=500"_s}));
+              (QStringList { u"WinState=2"_s, u"WinLeft=10"_s, u"WinTop=20"_s, u"WinWidth=700"_s,
+                             u"WinHeight=500"_s }));
 
-    WindowPlacement minimised{1, 2, 3, 4, WindowPlacement::Minimized};
+    WindowPlacement minimised { 1, 2, 3, 4, WindowPlacement::Minimized };
     ini.WriteWindowPlacement(minimised);
     EXPECT_EQ(minimised.WindowState, WindowPlacement::Normal);
     EXPECT_EQ(ini.ReadInteger(u"General", u"WinState", -1), 0) << "1 is never written";
@@ -359,18 +390,20 @@ TEST(UsrIniFile, WriteWindowPlacementWritesStateAndNormalBounds)
 TEST(UsrIniFile, ItemsSkipCaseDuplicatesAndStopAtFirstEmpty)
 {
     TestFolder folder;
-    UsrIniFile ini(folder.Write(
-        u"s.ini"_s, Utf8Bom("[FindHistory]\nItem1=a\nItem2=A\nItem3=b\n"
-                            "[Gap]\nItem1=a\nItem2=\nItem3=b\n[FindStrComboBox]\nItem1=z\n")));
-    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, u"FindHistory"_s, 20), (QStringList{u"a"_s, u"b"_s}));
-    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, u"Gap"_s, 20), QStringList{u"a"_s});
-    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, u"FindHistory"_s, 1), QStringList{u"a"_s});
-    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, QString(), 20), QStringList{u"z"_s})
+    UsrIniFile ini(
+        folder.Write(u"s.ini"_s,
+                     Utf8Bom("[FindHistory]\nItem1=a\nItem2=A\nItem3=b\n"
+                             "[Gap]\nItem1=a\nItem2=\nItem3=b\n[FindStrComboBox]\nItem1=z\n")));
+    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, u"FindHistory"_s, 20),
+              (QStringList { u"a"_s, u"b"_s }));
+    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, u"Gap"_s, 20), QStringList { u"a"_s });
+    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, u"FindHistory"_s, 1), QStringList { u"a"_s });
+    EXPECT_EQ(ini.ReadItems(u"FindStrComboBox"_s, QString(), 20), QStringList { u"z"_s })
         << "an empty section is the list's name";
 
-    ini.WriteItems(u"FindStrComboBox"_s, u"Out"_s, {u"x"_s, u"y"_s}, 4);
+    ini.WriteItems(u"FindStrComboBox"_s, u"Out"_s, { u"x"_s, u"y"_s }, 4);
     EXPECT_EQ(ini.Sections().last().Lines,
-              (QStringList{u"Item1=x"_s, u"Item2=y"_s, u"Item3="_s, u"Item4="_s}));
+              (QStringList { u"Item1=x"_s, u"Item2=y"_s, u"Item3="_s, u"Item4="_s }));
 }
 
 } // namespace

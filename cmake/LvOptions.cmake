@@ -1,8 +1,8 @@
 # Warnings and checks every target of ours carries.
 add_library(lv_options INTERFACE)
 target_compile_options(lv_options INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    $<$<COMPILE_LANGUAGE:CXX>:-Woverloaded-virtual -Wsuggest-override>)
+    -Wall -Wextra -Wpedantic -Wshadow
+    $<$<COMPILE_LANGUAGE:CXX>:-Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override>)
 # No Shift-JIS byte string may be read as UTF-8 by accident.
 target_compile_definitions(lv_options INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII>)

@@ -91,15 +91,15 @@ struct MonthDay
 MonthDay NextDay(int year, MonthDay date)
 {
     if (date.Day >= MonthDays(year, date.Month))
-        return {date.Month + 1, 1};
-    return {date.Month, date.Day + 1};
+        return { date.Month + 1, 1 };
+    return { date.Month, date.Day + 1 };
 }
 
 MonthDay PreviousDay(int year, MonthDay date)
 {
     if (date.Day <= 1)
-        return {date.Month - 1, date.Month > 1 ? MonthDays(year, date.Month - 1) : 0};
-    return {date.Month, date.Day - 1};
+        return { date.Month - 1, date.Month > 1 ? MonthDays(year, date.Month - 1) : 0 };
+    return { date.Month, date.Day - 1 };
 }
 
 bool InYear(MonthDay date)
@@ -107,9 +107,9 @@ bool InYear(MonthDay date)
     return date.Month >= 1 && date.Month <= 12 && date.Day >= 1;
 }
 
-int DateKey(int year, MonthDay date)
+std::int64_t DateKey(int year, MonthDay date)
 {
-    return year * 10000 + date.Month * 100 + date.Day;
+    return std::int64_t { year } * 10000 + date.Month * 100 + date.Day;
 }
 
 // Day of the equinox in March (or September) with the formulas fitted to each century:
@@ -176,7 +176,7 @@ void AddSubstituteHolidays(HolidayTable &table)
 {
     const int year = table.Year;
     for (int i = 0; i < table.Count; ++i) {
-        const MonthDay holiday{table.Entries[i].Month, table.Entries[i].Day};
+        const MonthDay holiday { table.Entries[i].Month, table.Entries[i].Day };
         if (DateKey(year, holiday) < kSubstituteFrom
             || WeekdayOfDate(year, holiday.Month, holiday.Day) != kSunday)
             continue;
@@ -196,7 +196,7 @@ void AddCitizensHolidays(HolidayTable &table, int nationalCount)
 {
     const int year = table.Year;
     for (int i = 0; i < nationalCount; ++i) {
-        const MonthDay next{table.Entries[i].Month, table.Entries[i].Day};
+        const MonthDay next { table.Entries[i].Month, table.Entries[i].Day };
         const MonthDay day = PreviousDay(year, next);
         if (!InYear(day) || DateKey(year, day) < kCitizensFrom)
             continue;
@@ -249,11 +249,11 @@ int NthWeekday(int year, int month, int weekday, int n)
 
 void BuildHolidayTable(HolidayTable &table, int year)
 {
-    table = HolidayTable{};
+    table = HolidayTable {};
     table.Year = year;
     for (const HolidayRule &rule : kHolidayRules) {
         if (year >= rule.FirstYear && year <= rule.LastYear)
-            AddEntry(table, {rule.Month, RuleDay(rule, year)}, rule.Name);
+            AddEntry(table, { rule.Month, RuleDay(rule, year) }, rule.Name);
     }
     const int nationalCount = table.Count;
     AddSubstituteHolidays(table);
@@ -264,7 +264,7 @@ bool LookupHoliday(HolidayTable &table, int year, int month, int day, QString *n
 {
     if (table.Year != year)
         BuildHolidayTable(table, year);
-    const int row = FindRow(table, table.Count, {month, day});
+    const int row = FindRow(table, table.Count, { month, day });
     if (name)
         *name = row >= 0 ? QString::fromUtf16(table.Entries[row].Name) : QString();
     return row >= 0;

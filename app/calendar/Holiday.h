@@ -29,7 +29,7 @@ struct HolidayTable
 
     int Year = 0; // 0 in a new table, so the first query of any year builds it
     int Count = 0;
-    std::array<HolidayEntry, kCapacity> Entries{};
+    std::array<HolidayEntry, kCapacity> Entries {};
 };
 
 // Empties the table and adds the holidays of the year: the rule rows in their fixed

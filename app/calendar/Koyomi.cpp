@@ -89,8 +89,7 @@ QString AlmanacText(KoyomiUnit &unit, int year, int month, int day)
     int lunarDay = 0;
     int rokuyoIndex = 0;
     const QString rokuyo = FromLibrary(unit.RokuyoDll(&lunarMonth, &lunarDay, &rokuyoIndex));
-    QString text = lunarMonth < 0 ? u"閏%1月"_s.arg(-lunarMonth)
-                                  : u"%1月"_s.arg(lunarMonth, 2);
+    QString text = lunarMonth < 0 ? u"閏%1月"_s.arg(-lunarMonth) : u"%1月"_s.arg(lunarMonth, 2);
     text += u"%1日"_s.arg(lunarDay, 2);
 
     int stem = 0;
@@ -100,8 +99,8 @@ QString AlmanacText(KoyomiUnit &unit, int year, int month, int day)
     int termIndex = 0;
     double hour = 0;
     double sunLongitude = 0;
-    QString seasonal = SeasonalText(
-        FromLibrary(unit.SekkiDll(&termIndex, &hour, &sunLongitude)), month);
+    QString seasonal
+        = SeasonalText(FromLibrary(unit.SekkiDll(&termIndex, &hour, &sunLongitude)), month);
 
     const QDate risshun(year, 2, unit.KisetuDll(kRisshun, &hour));
     if (date == risshun.addDays(-1))

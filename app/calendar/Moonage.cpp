@@ -123,7 +123,7 @@ double DateToMjd(int year, int month, int day)
         m += 12;
     }
     const double sum = std::floor(365.25 * y) + std::floor(y / 400) - std::floor(y / 100)
-                       + std::floor(30.59 * (m - 2)) + day;
+        + std::floor(30.59 * (m - 2)) + day;
     return sum - 678912;
 }
 
@@ -132,7 +132,7 @@ long double LocalMomentToMjd(TDateTime moment)
     const QDate date = DateTimeToDate(moment);
     const QTime time = DateTimeToTime(moment);
     return static_cast<long double>(DateToMjd(date.year(), date.month(), date.day()))
-           + (time.hour() / 24.0L + time.minute() / 1440.0L - kJstOffset);
+        + (time.hour() / 24.0L + time.minute() / 1440.0L - kJstOffset);
 }
 
 long double MoonLongitude(long double mjd)
@@ -148,9 +148,8 @@ long double SunLongitude(long double mjd)
 {
     const long double y = (mjd - kJ2000 + kDynamicalOffset) / 365.25L;
     const long double lambda = 280.4603L + 360.00769L * y
-                               + (1.9146L - 0.00005L * y) * SinDeg(357.538L + 359.991L * y)
-                               + 0.02L * SinDeg(355.05L + 719.981L * y)
-                               + 0.0048L * SinDeg(234.95L + 19.341L * y);
+        + (1.9146L - 0.00005L * y) * SinDeg(357.538L + 359.991L * y)
+        + 0.02L * SinDeg(355.05L + 719.981L * y) + 0.0048L * SinDeg(234.95L + 19.341L * y);
     return Reduce360(lambda);
 }
 

@@ -42,10 +42,10 @@ std::vector<Contribution> AxisWeights(int target, int sourceSize, int targetSize
         const int base = static_cast<int>(std::floor(centre));
         const double f = centre - base;
         if (quality == kScaleLinear) {
-            weights = {{clamp(base), 1 - f}, {clamp(base + 1), f}};
+            weights = { { clamp(base), 1 - f }, { clamp(base + 1), f } };
         } else {
             for (int k = -1; k <= 2; ++k)
-                weights.push_back({clamp(base + k), CubicWeight(k - f)});
+                weights.push_back({ clamp(base + k), CubicWeight(k - f) });
         }
         break;
     }
@@ -55,12 +55,12 @@ std::vector<Contribution> AxisWeights(int target, int sourceSize, int targetSize
         for (int i = static_cast<int>(std::floor(from)); i < to && i < sourceSize; ++i) {
             const double covered = std::min<double>(i + 1, to) - std::max<double>(i, from);
             if (covered > 0)
-                weights.push_back({i, covered / ratio});
+                weights.push_back({ i, covered / ratio });
         }
         break;
     }
     default:
-        weights = {{clamp(static_cast<int>(std::floor((target + 0.5) * ratio))), 1.0}};
+        weights = { { clamp(static_cast<int>(std::floor((target + 0.5) * ratio))), 1.0 } };
         break;
     }
     return weights;

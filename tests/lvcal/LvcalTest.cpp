@@ -1,0 +1,154 @@
+// Runs the built lvcal, which sits beside this test binary.
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LvcalRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+LvcalRun Lvcal(const QStringList &args, const QString &program = {})
+{
+    QProcess process;
+    process.start(program.isEmpty()
+                      ? QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s)
+                      : program,
+                  args);
+    if (!process.waitForFinished(60'000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+             QString::fromUtf8(process.readAllStandardOutput()),
+             QString::fromUtf8(process.readAllStandardError()) };
+}
+
+QStringList Lines(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TEST(Lvcal, Help)
+{
+    const LvcalRun run = Lvcal({ u"--help"_s });
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains(u"--tsv FROM TO"));
+    EXPECT_TRUE(run.out.contains(u"YYYY-MM"));
+    EXPECT_EQ(run.err, u"");
+}
+
+TEST(Lvcal, BadArgumentsExitWithTwo)
+{
+    const std::vector<QStringList> cases = {
+        { u"2025-13"_s },
+        { u"2025-2"_s },
+        { u"--bogus"_s },
+        { u"2025-01"_s, u"2025-02"_s },
+        { u"--tsv"_s, u"2025-01-01"_s },
+        { u"--tsv"_s, u"2025-02-30"_s, u"2025-03-01"_s },
+        { u"--tsv"_s, u"2025-01-01"_s, u"20250201"_s },
+        { u"--tsv"_s, u"2025-03-01"_s, u"2025-02-01"_s },
+    };
+    for (const QStringList &args : cases) {
+        const LvcalRun run = Lvcal(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(u"lvcal: ")) << run.err.toStdString();
+        EXPECT_EQ(run.out, u"");
+    }
+}
+
+TEST(Lvcal, TsvColumns)
+{
+    const LvcalRun run = Lvcal({ u"--tsv"_s, u"2019-04-29"_s, u"2019-05-06"_s });
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, u"");
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8);
+
+    const QRegularExpression number(u"^\\d+\\.\\d{6}$"_s);
+    const QRegularExpression moment(u"^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}$"_s);
+    for (const QString &line : lines) {
+        const QStringList columns = line.split(u'\t');
+        ASSERT_EQ(columns.size(), 9) << line.toStdString();
+        for (int i = 4; i <= 6; ++i)
+            EXPECT_TRUE(number.match(columns[i]).hasMatch()) << line.toStdString();
+        EXPECT_TRUE(moment.match(columns[7]).hasMatch()) << line.toStdString();
+        EXPECT_TRUE(moment.match(columns[8]).hasMatch()) << line.toStdString();
+        EXPECT_FALSE(columns[3].isEmpty());
+    }
+    const QStringList accession = lines[2].split(u'\t');
+    EXPECT_EQ(accession[0], u"2019-05-01");
+    EXPECT_EQ(accession[1], u"4");
+    EXPECT_EQ(accession[2], u"天皇の即位の日");
+    EXPECT_EQ(lines[1].split(u'\t')[2], u"国民の休日");
+    // Full moon 2019-05-19 06:11 JST and new moon 2019-05-05 07:45, each plus half an hour.
+    EXPECT_TRUE(accession[7].startsWith(u"2019-05-19 06:"));
+    EXPECT_TRUE(accession[8].startsWith(u"2019-05-05 08:"));
+    const QStringList afterNewMoon = lines[6].split(u'\t');
+    EXPECT_EQ(afterNewMoon[0], u"2019-05-05");
+    EXPECT_TRUE(afterNewMoon[8].startsWith(u"2019-06-03 ")); // the new moon of the 5th itself
+}
+
+TEST(Lvcal, AlmanacOnlyFrom1975To2050)
+{
+    const LvcalRun run = Lvcal({ u"--tsv"_s, u"1974-12-31"_s, u"1975-01-01"_s });
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].split(u'\t')[3], u"");
+    EXPECT_FALSE(lines[1].split(u'\t')[3].isEmpty());
+}
+
+TEST(Lvcal, Month)
+{
+    const LvcalRun run = Lvcal({ u"2025-02"_s });
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1 + 28);
+    EXPECT_EQ(lines[0], u"2025年2月");
+    EXPECT_TRUE(lines[11].startsWith(u"11 (火)  建国記念の日  旧")) << lines[11].toStdString();
+    EXPECT_TRUE(lines[12].startsWith(u"12 (水)  旧")) << lines[12].toStdString();
+    for (int day = 1; day <= 28; ++day)
+        EXPECT_TRUE(lines[day].contains(u"月齢 ")) << lines[day].toStdString();
+
+    const LvcalRun thisMonth = Lvcal({});
+    ASSERT_EQ(thisMonth.exitCode, 0);
+    const QDate today = QDate::currentDate();
+    EXPECT_TRUE(thisMonth.out.startsWith(u"%1年%2月\n"_s.arg(today.year()).arg(today.month())));
+}
+
+TEST(Lvcal, WithoutTheLibrary)
+{
+    // A copy of lvcal in a folder without koyomi: almanac columns empty, the rest intact.
+    TestFolder folder;
+    const QString copy = folder.FilePath(u"lvcal"_s);
+    ASSERT_TRUE(
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), copy));
+    const LvcalRun run = Lvcal({ u"--tsv"_s, u"2025-02-11"_s, u"2025-02-11"_s }, copy);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains(u"DLLが読み込めません"));
+    const QStringList columns = Lines(run.out).value(0).split(u'\t');
+    ASSERT_EQ(columns.size(), 9);
+    EXPECT_EQ(columns[2], u"建国記念の日");
+    EXPECT_EQ(columns[3], u"");
+}
+
+} // namespace

@@ -29,8 +29,8 @@ extern "C" {
 
 /* Stores the observer (converted to the Tokyo datum) and the date; writes the solar month
  * in force at the end of the day; returns the weekday, 0 Sunday .. 6 Saturday. */
-KOYOMI_EXPORT int KOYOMI_CALL SetdataDll(double latitude, double longitude, double height,
-                                         int year, int month, int day, int *solarMonth);
+KOYOMI_EXPORT int KOYOMI_CALL SetdataDll(double latitude, double longitude, double height, int year,
+                                         int month, int day, int *solarMonth);
 
 /* Moon age in days (to a tenth, 99.0 when the search fails) at the given hour; phaseHour gets
  * the hour of a new or full moon on this day, 88.8 when it falls on another day, 80.0 when

@@ -17,7 +17,7 @@ DayCounts DateToDayCount(int year, int month, int day)
     const double q = (y - 1900.0) * 0.25;
     const double a = std::floor(1461.0 * q);
     const double c = std::floor(1.0 - (q - std::floor(q))); // 1 in a leap year
-    const double b = std::floor((m + 7.0) * 0.1);           // 0 for January and February
+    const double b = std::floor((m + 7.0) * 0.1); // 0 for January and February
     const double e = std::floor((m + 4.4) * 0.44);
     // 0.375 day = 9 hours: 0:00 JST is 15:00 UT of the day before.
     const double dayCount = (b - 1.0) * c + 31.0 * m + a + d - e * b - 0.375 - 27424.0;
@@ -30,7 +30,7 @@ DayCounts DateToDayCount(int year, int month, int day)
     const double dayCount1900 = 365.0 * years + 30.0 * months + d + std::floor(years * 0.25)
         + std::floor(3.0 * (months + 1.0) * 0.2) - 33.5 - 0.375;
 
-    return {dayCount, dayCount1900};
+    return { dayCount, dayCount1900 };
 }
 
 int DayNumber(double c)

@@ -6,7 +6,7 @@ namespace koyomi {
 
 struct DayCounts
 {
-    double DayCount;     // days since JD 2442412.5 (1975 January 0.0 UT) of 0:00 JST
+    double DayCount; // days since JD 2442412.5 (1975 January 0.0 UT) of 0:00 JST
     double DayCount1900; // days since JD 2415020.0 (1899 December 31 12:00 UT), same instant
 };
 

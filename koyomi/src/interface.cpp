@@ -10,8 +10,8 @@
 
 extern "C" {
 
-KOYOMI_EXPORT int KOYOMI_CALL SetdataDll(double latitude, double longitude, double height,
-                                         int year, int month, int day, int *solarMonth)
+KOYOMI_EXPORT int KOYOMI_CALL SetdataDll(double latitude, double longitude, double height, int year,
+                                         int month, int day, int *solarMonth)
 {
     return koyomi::SetData(latitude, longitude, height, year, month, day, *solarMonth);
 }

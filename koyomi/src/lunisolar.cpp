@@ -18,8 +18,8 @@ namespace {
 struct PrincipalTermRow
 {
     int YearOffset; // from the current year
-    int Month;      // the search starts on the 17th of this month
-    double Target;  // degrees
+    int Month; // the search starts on the 17th of this month
+    double Target; // degrees
 };
 
 // clang-format off
@@ -53,10 +53,10 @@ constexpr int kNewMoonTries = 31;
 struct YearPatch
 {
     int Year;
-    int FirstIndex;         // first LunarMonthNumbers index overridden
-    int MonthCount;         // how many follow from Months
-    int Months[15];         // negative for a leap month
-    int NewMoonIndex;       // NewMoonDays index overridden, -1 for none
+    int FirstIndex; // first LunarMonthNumbers index overridden
+    int MonthCount; // how many follow from Months
+    int Months[15]; // negative for a leap month
+    int NewMoonIndex; // NewMoonDays index overridden, -1 for none
     int NewMoonDay;
 };
 
@@ -160,8 +160,8 @@ LunisolarYear ComputeLunisolarYear(int year)
 
     for (std::size_t i = 0; i < kPrincipalTermCount; ++i) {
         const PrincipalTermRow &row = kPrincipalTermRows[i];
-        const double s = DateToDayCount(year + row.YearOffset, row.Month,
-                                        kPrincipalTermStartDay).DayCount;
+        const double s
+            = DateToDayCount(year + row.YearOffset, row.Month, kPrincipalTermStartDay).DayCount;
         const int r = PrincipalTermDay(s, row.Month, kPrincipalTermStartDay, row.Target);
         tables.PrincipalTermDays[i] = DayNumber(s) + r - kPrincipalTermStartDay;
     }

@@ -36,7 +36,7 @@ void BuildLunisolarTables(int year);
 struct LunarDate
 {
     int Month; // 1..12, negative for a leap month
-    int Day;   // from 1
+    int Day; // from 1
     int RokuyoIndex;
 };
 

@@ -110,8 +110,7 @@ static_assert(std::size(kSekkiNames) == kNoTermIndex + 1);
 
 // The name at index, or the table's last entry (its placeholder) for an index outside it,
 // so that no index can read past a table.
-template <std::size_t N>
-constexpr const char *NameAt(const char *const (&names)[N], long long index)
+template<std::size_t N> constexpr const char *NameAt(const char *const (&names)[N], long long index)
 {
     return index >= 0 && index < static_cast<long long>(N) ? names[index] : names[N - 1];
 }

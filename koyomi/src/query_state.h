@@ -15,30 +15,30 @@ constexpr std::size_t kTextBufferSize = 16;
 struct QueryState
 {
     // Observer, already on the Tokyo datum.
-    double ObserverLatitude;  // degrees
+    double ObserverLatitude; // degrees
     double ObserverLongitude; // degrees, east positive
-    double ObserverHeight;    // metres
+    double ObserverHeight; // metres
 
     // The current civil date, exactly as passed.
     int Year;
     int Month;
     int Day;
-    double DayCount;     // days since JD 2442412.5 of 0:00 JST of the date
+    double DayCount; // days since JD 2442412.5 of 0:00 JST of the date
     double DayCount1900; // days since JD 2415020.0 of the same instant
 
     // Last SunPosition and MoonPosition; longitudes as the series return them unless a
     // caller stored a reduced value back.
-    double SunLongitude;   // degrees
+    double SunLongitude; // degrees
     double SunLogDistance; // log10 of the distance in AU
-    double SunDistance;    // AU
-    double MoonLongitude;  // degrees
-    double MoonLatitude;   // degrees
-    double MoonParallax;   // degrees
-    double MoonArgumentA;  // degrees
-    double MoonArgumentB;  // degrees
+    double SunDistance; // AU
+    double MoonLongitude; // degrees
+    double MoonLatitude; // degrees
+    double MoonParallax; // degrees
+    double MoonArgumentA; // degrees
+    double MoonArgumentB; // degrees
 
     double SearchTime; // days from 0:00 JST while searching; hours after a rise/set success
-    double MoonAge;    // days, or 99.0
+    double MoonAge; // days, or 99.0
 
     // SolarMonthNumber and EtoDll.
     double EndOfDaySunLongitude; // reduced, at 24:00 JST

@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kMaxSteps = 10;
 constexpr double kHoursToDays = 0.041666666666666664;
-constexpr double kRefraction = 0.5855555;         // degrees, at the horizon
-constexpr double kDipPerRootMetre = 0.0353333;    // degrees of horizon dip per √m of height
+constexpr double kRefraction = 0.5855555; // degrees, at the horizon
+constexpr double kDipPerRootMetre = 0.0353333; // degrees of horizon dip per √m of height
 constexpr double kMoonDaysPerDegree = 0.0028752156411730877; // 1 / 347.8
-constexpr double kSunDaysPerDegree = 0.002777777777777778;   // 1 / 360
+constexpr double kSunDaysPerDegree = 0.002777777777777778; // 1 / 360
 
 struct SunEventKind
 {
@@ -61,8 +61,8 @@ bool HorizonPosition(int n, double declination, double p, double q)
     if (n >= kMaxSteps)
         return false;
     const double phi = State.ObserverLatitude;
-    const double denominator =
-        SinDeg(declination) * CosDeg(phi) - CosDeg(declination) * SinDeg(phi) * CosDeg(q);
+    const double denominator
+        = SinDeg(declination) * CosDeg(phi) - CosDeg(declination) * SinDeg(phi) * CosDeg(q);
     double azimuth = AtanDeg(-CosDeg(declination) * SinDeg(p) / denominator);
     if (denominator < 0.0)
         azimuth += 180.0;
@@ -97,10 +97,10 @@ bool MoonEventSearch(int type, double startHour)
         const double epsilon = Obliquity(ephemeris);
 
         const double x = CosDeg(beta) * CosDeg(lambda);
-        const double y = CosDeg(epsilon) * CosDeg(beta) * SinDeg(lambda)
-            - SinDeg(epsilon) * SinDeg(beta);
-        const double z = CosDeg(epsilon) * SinDeg(beta)
-            + SinDeg(epsilon) * CosDeg(beta) * SinDeg(lambda);
+        const double y
+            = CosDeg(epsilon) * CosDeg(beta) * SinDeg(lambda) - SinDeg(epsilon) * SinDeg(beta);
+        const double z
+            = CosDeg(epsilon) * SinDeg(beta) + SinDeg(epsilon) * CosDeg(beta) * SinDeg(lambda);
         double alpha = AtanDeg(y / x);
         if (x < 0.0)
             alpha += 180.0;
@@ -109,10 +109,11 @@ bool MoonEventSearch(int type, double startHour)
 
         const double theta = LocalSiderealTime(t);
         // The centre on the horizon: parallax, refraction, dip of the horizon.
-        const double h0 = parallax - kRefraction - kDipPerRootMetre * std::sqrt(State.ObserverHeight);
+        const double h0
+            = parallax - kRefraction - kDipPerRootMetre * std::sqrt(State.ObserverHeight);
         const double phi = State.ObserverLatitude;
-        const double c = (SinDeg(h0) - SinDeg(declination) * SinDeg(phi)) / CosDeg(declination)
-            / CosDeg(phi);
+        const double c
+            = (SinDeg(h0) - SinDeg(declination) * SinDeg(phi)) / CosDeg(declination) / CosDeg(phi);
 
         double current = theta - alpha;
         double d;
@@ -170,11 +171,11 @@ void SunEventSearch(int type)
         const double dip = kDipPerRootMetre * std::sqrt(State.ObserverHeight);
         // Upper limb (semi-diameter 0.2669944 / r) with refraction; dawn and dusk use the
         // centre at a fixed depression.
-        const double h0 = type <= 3 ? parallax - 0.2669944 / r - dip - kRefraction
-                                    : parallax - dip - 7.361111;
+        const double h0
+            = type <= 3 ? parallax - 0.2669944 / r - dip - kRefraction : parallax - dip - 7.361111;
         const double phi = State.ObserverLatitude;
-        h0HourAngle = AcosDeg((SinDeg(h0) - SinDeg(declination) * SinDeg(phi))
-                              / CosDeg(declination) / CosDeg(phi));
+        h0HourAngle = AcosDeg((SinDeg(h0) - SinDeg(declination) * SinDeg(phi)) / CosDeg(declination)
+                              / CosDeg(phi));
         if (type == 1 || type == 4)
             h0HourAngle = -h0HourAngle;
 

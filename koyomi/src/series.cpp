@@ -108,8 +108,8 @@ void MoonPosition(double t)
     const std::span<const PeriodicTerm> latitudeTerms(kMoonLatitudeTerms);
 
     const double a = AddSineTerms(0.0, kMoonArgumentATerms, t);
-    double longitude = NormalizeDegrees(124.8754 + 4812.67881 * t)
-        + FirstTermWith(longitudeTerms.front(), t, a);
+    double longitude
+        = NormalizeDegrees(124.8754 + 4812.67881 * t) + FirstTermWith(longitudeTerms.front(), t, a);
     longitude = AddSineTerms(longitude, longitudeTerms.subspan(1), t);
 
     const double b = AddSineTerms(0.0, kMoonArgumentBTerms, t);

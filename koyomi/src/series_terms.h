@@ -11,8 +11,8 @@ namespace koyomi {
 struct PeriodicTerm
 {
     double Coefficient; // degrees (log10 AU for q)
-    double Phase;       // degrees
-    double Rate;        // degrees per Julian year
+    double Phase; // degrees
+    double Rate; // degrees per Julian year
 };
 
 // clang-format off

@@ -100,7 +100,7 @@ int DayStar(int year, int mjd)
 
 StemBranch DayStemBranch(int mjd)
 {
-    return {mjd % 10, (mjd + 2) % 12};
+    return { mjd % 10, (mjd + 2) % 12 };
 }
 
 StarSwitch NineStarSwitch(int solsticeMjd, int slot)
@@ -108,7 +108,7 @@ StarSwitch NineStarSwitch(int solsticeMjd, int slot)
     const int n = solsticeMjd;
     if (IsKogo(n) || IsKogo(n + 1) || IsKogo(n - 1)) {
         const int day = IsKogo(n) ? n : IsKogo(n + 1) ? n + 1 : n - 1;
-        return {day, IsSummerSlot(slot) ? 2 : 6}; // 三碧木星, 七赤金星
+        return { day, IsSummerSlot(slot) ? 2 : 6 }; // 三碧木星, 七赤金星
     }
     int day = n;
     for (int k = 0; k <= 61; ++k) {
@@ -124,7 +124,7 @@ StarSwitch NineStarSwitch(int solsticeMjd, int slot)
         if (found)
             break;
     }
-    return {day, IsSummerSlot(slot) ? 8 : 0}; // 九紫火星, 一白水星
+    return { day, IsSummerSlot(slot) ? 8 : 0 }; // 九紫火星, 一白水星
 }
 
 char *Eto(int type, int &stemIndex, int &branchIndex)
@@ -135,10 +135,10 @@ char *Eto(int type, int &stemIndex, int &branchIndex)
 
     // Before 立春 the sexagenary year is still the previous one.
     const int y = State.Month <= 2 && l < 315.0 ? State.Year - 1 : State.Year;
-    const StemBranch yearPair {(y + 6) % 10, (y + 8) % 12};
+    const StemBranch yearPair { (y + 6) % 10, (y + 8) % 12 };
     State.YearBranch = yearPair.Branch;
 
-    StemBranch monthPair {sm + kMonthStemOffsets[FlooredMod(y, 10)], sm + 1};
+    StemBranch monthPair { sm + kMonthStemOffsets[FlooredMod(y, 10)], sm + 1 };
     if (monthPair.Stem > 9)
         monthPair.Stem -= 10;
     if (monthPair.Branch > 11)
@@ -146,7 +146,7 @@ char *Eto(int type, int &stemIndex, int &branchIndex)
 
     const StemBranch dayPair = DayStemBranch(ModifiedJulianDay(State.DayCount));
 
-    StemBranch pick {type, type};
+    StemBranch pick { type, type };
     if (type == 1)
         pick = yearPair;
     else if (type == 2)

@@ -7,7 +7,7 @@ namespace koyomi {
 
 struct StemBranch
 {
-    int Stem;   // 0 甲 .. 9 癸
+    int Stem; // 0 甲 .. 9 癸
     int Branch; // 0 子 .. 11 亥
 };
 
@@ -22,7 +22,7 @@ char *Eto(int type, int &stemIndex, int &branchIndex);
 // 甲午 day within one day of it, and the star the count starts from there.
 struct StarSwitch
 {
-    int Day;       // Modified Julian Day number
+    int Day; // Modified Julian Day number
     int StartStar; // 0 一白水星 .. 8 九紫火星
 };
 

@@ -16,7 +16,7 @@ namespace {
 struct TermDegree
 {
     int Degree; // whole degrees of sun longitude
-    int Index;  // into kSekkiNames
+    int Index; // into kSekkiNames
 };
 
 // clang-format off
@@ -109,15 +109,16 @@ TermOfDayResult TermOfDay(double c)
     const int i0 = static_cast<int>(WholePart(l0));
     const int i1 = static_cast<int>(WholePart(end));
 
-    TermOfDayResult result {kNoTermIndex, 88.8, l1};
+    TermOfDayResult result { kNoTermIndex, 88.8, l1 };
     if (i0 != i1) {
         // The sun moves about a degree a day and terms are three or more degrees apart,
         // so at most one term's degree lies in i0 < g <= i1.
         result.Hour = 99.9;
-        for (const TermDegree &row : kTermDegrees) {
-            if (i0 < row.Degree && row.Degree <= i1) {
-                result.Index = row.Index;
-                result.Hour = (row.Degree - l0) * 24.0 / (end - l0);
+        for (int g = i0 + 1; g <= i1; ++g) {
+            const int index = TermIndexOfDegree(g);
+            if (index >= 0) {
+                result.Index = index;
+                result.Hour = (g - l0) * 24.0 / (end - l0);
                 break;
             }
         }
@@ -145,7 +146,7 @@ TermDay TermDayInMonth(int year, int month, int day, double target)
         previous = l;
     }
     // The first midnight at or past the target ends the day two steps back.
-    const TermDay found {d - 2, (target - previous) * 24.0 / (l - previous), s - 2.0};
+    const TermDay found { d - 2, (target - previous) * 24.0 / (l - previous), s - 2.0 };
     State.TermDayHour = found.Hour;
     State.TermDayCount = found.DayCount;
     return found;

@@ -6,8 +6,8 @@ namespace koyomi {
 
 struct TermOfDayResult
 {
-    int Index;               // into kSekkiNames; kNoTermIndex when none
-    double Hour;             // JST hour of the crossing, 88.8 or 99.9 when none
+    int Index; // into kSekkiNames; kNoTermIndex when none
+    double Hour; // JST hour of the crossing, 88.8 or 99.9 when none
     double EndOfDayLongitude; // degrees, unreduced
 };
 
@@ -23,8 +23,8 @@ TermOfDayResult TermOfDay(double c);
 
 struct TermDay
 {
-    int DayOfMonth;  // may pass the month's end for late start days
-    double Hour;     // JST hour of the crossing on that day
+    int DayOfMonth; // may pass the month's end for late start days
+    double Hour; // JST hour of the crossing on that day
     double DayCount; // day count of 0:00 JST of that day
 };
 
@@ -36,7 +36,7 @@ TermDay TermDayInMonth(int year, int month, int day, double target);
 
 // The searches that depend on the year alone, cached per year.
 enum class TermSearch {
-    SpringStart,   // 立春: February 1, 315
+    SpringStart, // 立春: February 1, 315
     SpringEquinox, // 春分: March 18, 360
     AutumnEquinox, // 秋分: September 20, 180
     SummerSolstice, // 夏至: June 20, 90

@@ -14,8 +14,7 @@ void SetYearCacheEnabled(bool enabled);
 
 // Direct-mapped by year: a calendar shows a few neighbouring years at a time, and a bounded
 // table keeps a caller that walks through centuries from growing it.
-template <typename Value, std::size_t Slots = 16>
-class YearCache
+template<typename Value, std::size_t Slots = 16> class YearCache
 {
 public:
     // The value stored for year, or nullptr when the cache is off or holds another year.
@@ -32,7 +31,7 @@ public:
         if (!YearCacheEnabled())
             return;
         Slot &slot = SlotOf(year);
-        slot = {true, year, value};
+        slot = { true, year, value };
     }
 
 private:

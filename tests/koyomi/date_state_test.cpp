@@ -39,9 +39,9 @@ TEST_P(DayCountTest, GivesBothCountsOfMidnightJst)
 INSTANTIATE_TEST_SUITE_P(CheckValues, DayCountTest,
                          ::testing::Values(
                              // 0:00 JST is 15:00 UT of the day before, hence .625.
-                             DayCountCase {"Epoch1975", {1975, 1, 1}, 0.625, 27393.125},
-                             DayCountCase {"Y2000", {2000, 1, 1}, 9131.625, 36524.125},
-                             DayCountCase {"March2000", {2000, 3, 1}, 9191.625, 36584.125}),
+                             DayCountCase { "Epoch1975", { 1975, 1, 1 }, 0.625, 27393.125 },
+                             DayCountCase { "Y2000", { 2000, 1, 1 }, 9131.625, 36524.125 },
+                             DayCountCase { "March2000", { 2000, 3, 1 }, 9191.625, 36584.125 }),
                          [](const auto &p) { return std::string(p.param.Name); });
 
 TEST(DayCountTest, EveryFourthYearLeapsIncluding1900And2100)
@@ -89,16 +89,16 @@ TEST_P(SetdataTest, ReturnsWeekdayAndWritesSolarMonth)
     EXPECT_EQ(solarMonth, c.SolarMonth);
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckValues, SetdataTest,
-                         ::testing::Values(
-                             SetdataCase {"Y2000Saturday", {2000, 1, 1}, 6, 11},
-                             SetdataCase {"Epoch1975Wednesday", {1975, 1, 1}, 3, 11},
-                             // The solar month in force at the end of the day.
-                             SetdataCase {"DayBeforeRisshun2024", {2024, 2, 3}, 6, 12},
-                             SetdataCase {"Risshun2024", {2024, 2, 4}, 0, 1},
-                             SetdataCase {"Keichitsu2024", {2024, 3, 5}, 2, 2},
-                             SetdataCase {"Seimei2024", {2024, 4, 4}, 4, 3},
-                             SetdataCase {"Shokan2024", {2024, 1, 6}, 6, 12}),
-                         [](const auto &p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    CheckValues, SetdataTest,
+    ::testing::Values(SetdataCase { "Y2000Saturday", { 2000, 1, 1 }, 6, 11 },
+                      SetdataCase { "Epoch1975Wednesday", { 1975, 1, 1 }, 3, 11 },
+                      // The solar month in force at the end of the day.
+                      SetdataCase { "DayBeforeRisshun2024", { 2024, 2, 3 }, 6, 12 },
+                      SetdataCase { "Risshun2024", { 2024, 2, 4 }, 0, 1 },
+                      SetdataCase { "Keichitsu2024", { 2024, 3, 5 }, 2, 2 },
+                      SetdataCase { "Seimei2024", { 2024, 4, 4 }, 4, 3 },
+                      SetdataCase { "Shokan2024", { 2024, 1, 6 }, 6, 12 }),
+    [](const auto &p) { return std::string(p.param.Name); });
 
 } // namespace

@@ -44,7 +44,7 @@ TEST(CBoundaryTest, AllExportsAnswerFromC)
 
 TEST(TextBufferTest, TextsAreShiftJisBytesInOneBuffer)
 {
-    koyomi_test::SetDate({2024, 2, 10});
+    koyomi_test::SetDate({ 2024, 2, 10 });
     int month = 0;
     int day = 0;
     int index = 0;
@@ -71,8 +71,8 @@ TEST(TextBufferTest, ObserverChangesNoDateNameOrTerm)
         int a = 0, b = 0, c = 0;
         double h = 0.0, l = 0.0;
         std::ostringstream out;
-        out << weekday << ' ' << solarMonth << ' ' << Utf8(RokuyoDll(&a, &b, &c)) << a << b
-            << ' ' << Utf8(EtoDll(3, &a, &b)) << ' ' << Utf8(KyuseiDll(3, &a)) << ' '
+        out << weekday << ' ' << solarMonth << ' ' << Utf8(RokuyoDll(&a, &b, &c)) << a << b << ' '
+            << Utf8(EtoDll(3, &a, &b)) << ' ' << Utf8(KyuseiDll(3, &a)) << ' '
             << Utf8(SekkiDll(&a, &h, &l)) << h;
         return out.str();
     };
@@ -84,7 +84,8 @@ TEST(ExportsTest, LibraryExportsTheNineFunctionsOnly)
 {
     Dl_info info {};
     ASSERT_NE(dladdr(reinterpret_cast<void *>(&SetdataDll), &info), 0);
-    const std::string command = std::string("nm -D --defined-only '") + info.dli_fname + "' 2>/dev/null";
+    const std::string command
+        = std::string("nm -D --defined-only '") + info.dli_fname + "' 2>/dev/null";
     FILE *pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::set<std::string> names;
@@ -97,9 +98,9 @@ TEST(ExportsTest, LibraryExportsTheNineFunctionsOnly)
     }
     if (pclose(pipe) != 0 || names.empty())
         GTEST_SKIP() << "nm is not available";
-    const std::set<std::string> expected = {"SetdataDll", "MoonageDll", "MoonDll",
-                                            "SunDll",     "EtoDll",     "KyuseiDll",
-                                            "RokuyoDll",  "SekkiDll",   "KisetuDll"};
+    const std::set<std::string> expected
+        = { "SetdataDll", "MoonageDll", "MoonDll",  "SunDll",   "EtoDll",
+            "KyuseiDll",  "RokuyoDll",  "SekkiDll", "KisetuDll" };
     EXPECT_EQ(names, expected);
 }
 

@@ -37,15 +37,14 @@ inline int SetDate(const Date &date, int *solarMonth = nullptr)
 std::string Utf8(const char *sjis);
 
 // Calls visit(Date) for every day from first to last inclusive.
-template <typename Visit>
-void ForEachDay(const Date &first, const Date &last, Visit visit)
+template<typename Visit> void ForEachDay(const Date &first, const Date &last, Visit visit)
 {
     using namespace std::chrono;
-    const sys_days end = year_month_day {year {last.Year}, month(last.Month), day(last.Day)};
-    for (sys_days d = year_month_day {year {first.Year}, month(first.Month), day(first.Day)};
-         d <= end; d += days {1}) {
-        const year_month_day ymd {d};
-        visit(Date {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))});
+    const sys_days end = year_month_day { year { last.Year }, month(last.Month), day(last.Day) };
+    for (sys_days d = year_month_day { year { first.Year }, month(first.Month), day(first.Day) };
+         d <= end; d += days { 1 }) {
+        const year_month_day ymd { d };
+        visit(Date { int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())) });
     }
 }
 

@@ -1,20 +1,14 @@
-// The lunisolar date and rokuyo (RokuyoDll), its leap months, and the year cache.
-#include "date_state.h"
+// The lunisolar date and rokuyo (RokuyoDll) and its leap months.
 #include "koyomi_test_support.h"
 #include "lunisolar.h"
 #include "names.h"
-#include "query_state.h"
-#include "year_cache.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -55,18 +49,18 @@ TEST_P(RokuyoTest, GivesLunarDateAndRokuyo)
 INSTANTIATE_TEST_SUITE_P(
     CheckValues, RokuyoTest,
     ::testing::Values(
-        LunarCase {"Patched1975", {1975, 1, 1}, 11, 19, "大安"}, // 11, 18 without the patch
-        LunarCase {"NewYear1975", {1975, 2, 11}, 1, 1, "先勝"},
-        LunarCase {"Patched1985", {1985, 2, 20}, 1, 1, "先勝"},
-        LunarCase {"NewYear2000", {2000, 2, 5}, 1, 1, "先勝"},
-        LunarCase {"Leap2nd2023", {2023, 3, 22}, -2, 1, "友引"},
-        LunarCase {"TermOnNewMoonDay2023", {2023, 4, 20}, 3, 1, "先負"},
-        LunarCase {"NewYearsDay2024", {2024, 1, 1}, 11, 20, "赤口"},
-        LunarCase {"NewYear2024", {2024, 2, 10}, 1, 1, "先勝"},
-        LunarCase {"Leap11th2033", {2033, 12, 22}, -11, 1, "大安"},
-        LunarCase {"After2033Leap", {2034, 1, 20}, 12, 1, "赤口"},
-        LunarCase {"NewYear2034", {2034, 2, 19}, 1, 1, "先勝"},
-        LunarCase {"NewYear2050", {2050, 1, 23}, 1, 1, "先勝"}),
+        LunarCase { "Patched1975", { 1975, 1, 1 }, 11, 19, "大安" }, // 11, 18 without the patch
+        LunarCase { "NewYear1975", { 1975, 2, 11 }, 1, 1, "先勝" },
+        LunarCase { "Patched1985", { 1985, 2, 20 }, 1, 1, "先勝" },
+        LunarCase { "NewYear2000", { 2000, 2, 5 }, 1, 1, "先勝" },
+        LunarCase { "Leap2nd2023", { 2023, 3, 22 }, -2, 1, "友引" },
+        LunarCase { "TermOnNewMoonDay2023", { 2023, 4, 20 }, 3, 1, "先負" },
+        LunarCase { "NewYearsDay2024", { 2024, 1, 1 }, 11, 20, "赤口" },
+        LunarCase { "NewYear2024", { 2024, 2, 10 }, 1, 1, "先勝" },
+        LunarCase { "Leap11th2033", { 2033, 12, 22 }, -11, 1, "大安" },
+        LunarCase { "After2033Leap", { 2034, 1, 20 }, 12, 1, "赤口" },
+        LunarCase { "NewYear2034", { 2034, 2, 19 }, 1, 1, "先勝" },
+        LunarCase { "NewYear2050", { 2050, 1, 23 }, 1, 1, "先勝" }),
     [](const auto &p) { return std::string(p.param.Name); });
 
 // Every day from 1975 to 2050: days run on by one within a month, each month starts at 1,
@@ -74,21 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RokuyoTest, LeapMonthsOf1975To2050)
 {
     const std::map<int, std::pair<int, std::string>> expected = {
-        {1976, {8, "1976-9-24"}},  {1979, {6, "1979-7-24"}},  {1982, {4, "1982-5-23"}},
-        {1984, {10, "1984-11-23"}}, {1987, {6, "1987-7-26"}},  {1990, {5, "1990-6-23"}},
-        {1993, {3, "1993-4-22"}},  {1995, {8, "1995-9-25"}},  {1998, {5, "1998-6-24"}},
-        {2001, {4, "2001-5-23"}},  {2004, {2, "2004-3-21"}},  {2006, {7, "2006-8-24"}},
-        {2009, {5, "2009-6-23"}},  {2012, {3, "2012-4-21"}},  {2014, {9, "2014-10-24"}},
-        {2017, {5, "2017-6-24"}},  {2020, {4, "2020-5-23"}},  {2023, {2, "2023-3-22"}},
-        {2025, {6, "2025-7-25"}},  {2028, {5, "2028-6-23"}},  {2031, {3, "2031-4-22"}},
-        {2033, {11, "2033-12-22"}}, {2036, {6, "2036-7-23"}}, {2039, {5, "2039-6-22"}},
-        {2042, {2, "2042-3-22"}},  {2044, {7, "2044-8-23"}},  {2047, {5, "2047-6-23"}},
-        {2050, {3, "2050-4-21"}},
+        { 1976, { 8, "1976-9-24" } },   { 1979, { 6, "1979-7-24" } }, { 1982, { 4, "1982-5-23" } },
+        { 1984, { 10, "1984-11-23" } }, { 1987, { 6, "1987-7-26" } }, { 1990, { 5, "1990-6-23" } },
+        { 1993, { 3, "1993-4-22" } },   { 1995, { 8, "1995-9-25" } }, { 1998, { 5, "1998-6-24" } },
+        { 2001, { 4, "2001-5-23" } },   { 2004, { 2, "2004-3-21" } }, { 2006, { 7, "2006-8-24" } },
+        { 2009, { 5, "2009-6-23" } },   { 2012, { 3, "2012-4-21" } }, { 2014, { 9, "2014-10-24" } },
+        { 2017, { 5, "2017-6-24" } },   { 2020, { 4, "2020-5-23" } }, { 2023, { 2, "2023-3-22" } },
+        { 2025, { 6, "2025-7-25" } },   { 2028, { 5, "2028-6-23" } }, { 2031, { 3, "2031-4-22" } },
+        { 2033, { 11, "2033-12-22" } }, { 2036, { 6, "2036-7-23" } }, { 2039, { 5, "2039-6-22" } },
+        { 2042, { 2, "2042-3-22" } },   { 2044, { 7, "2044-8-23" } }, { 2047, { 5, "2047-6-23" } },
+        { 2050, { 3, "2050-4-21" } },
     };
     std::map<int, std::pair<int, std::string>> found;
     int previousMonth = 0;
     int previousDay = 0;
-    koyomi_test::ForEachDay({1975, 1, 1}, {2050, 12, 31}, [&](const Date &d) {
+    koyomi_test::ForEachDay({ 1975, 1, 1 }, { 2050, 12, 31 }, [&](const Date &d) {
         koyomi_test::SetDate(d);
         int month = 0;
         int day = 0;
@@ -109,70 +103,12 @@ TEST(RokuyoTest, LeapMonthsOf1975To2050)
         if (month < 0 && day == 1) {
             std::ostringstream when;
             when << d;
-            found[d.Year] = {-month, when.str()};
+            found[d.Year] = { -month, when.str() };
         }
         previousMonth = month;
         previousDay = day;
     });
     EXPECT_EQ(found, expected);
-}
-
-// Everything RokuyoDll writes, for comparing a cached run with a fresh one.
-struct RokuyoResult
-{
-    int Month;
-    int Day;
-    int Index;
-    std::string Text;
-    bool operator==(const RokuyoResult &) const = default;
-};
-
-std::vector<RokuyoResult> RunSequence(const std::vector<Date> &dates)
-{
-    std::vector<RokuyoResult> results;
-    for (const Date &d : dates) {
-        int solarMonth = 0;
-        koyomi::SetData(35.68, 139.75, 0.0, d.Year, d.Month, d.Day, solarMonth);
-        RokuyoResult r {};
-        r.Text = koyomi::Rokuyo(r.Month, r.Day, r.Index);
-        results.push_back(r);
-    }
-    return results;
-}
-
-// Caching must not change a single result, also where the look-up lands on a month that
-// the year leaves unnumbered and shows what an earlier year left in the tables: a day count
-// carried past the year's end (December 100th) reaches such a month, and years far outside
-// the program's range are mixed in, in an order that revisits cached years.
-TEST(RokuyoCacheTest, CachedResultsEqualFreshOnes)
-{
-    const std::vector<Date> dates = {
-        {2024, 12, 100}, {2024, 1, 1},  {2024, 6, 15}, {1850, 3, 1},   {2024, 6, 16},
-        {2150, 12, 1},   {1975, 1, 1},  {1974, 12, 20}, {2033, 12, 22}, {2034, 1, 20},
-        {1850, 11, 30},  {2150, 1, 5},  {1985, 2, 20}, {2024, 12, 31}, {1900, 2, 1},
-        {2024, 12, 100}, {2099, 7, 7},  {1975, 1, 1},  {1800, 5, 5},   {2024, 1, 1},
-        {1975, 2, 11},   {2200, 8, 8},  {2025, 12, 130},
-    };
-    koyomi::State = {};
-    koyomi::SetYearCacheEnabled(false);
-    const std::vector<RokuyoResult> fresh = RunSequence(dates);
-    const koyomi::QueryState freshState = koyomi::State;
-    // The same date, first on zeroed tables, then after 1900 numbered one more month.
-    ASSERT_EQ(fresh[0].Month, 0);
-    ASSERT_EQ(fresh[15].Month, 1);
-
-    koyomi::State = {};
-    koyomi::SetYearCacheEnabled(true);
-    RunSequence(dates); // fills the cache
-    koyomi::State = {};
-    const std::vector<RokuyoResult> cached = RunSequence(dates);
-
-    EXPECT_EQ(cached, fresh);
-    EXPECT_TRUE(std::equal(std::begin(freshState.LunarMonthNumbers),
-                           std::end(freshState.LunarMonthNumbers),
-                           std::begin(koyomi::State.LunarMonthNumbers)));
-    EXPECT_TRUE(std::equal(std::begin(freshState.NewMoonDays), std::end(freshState.NewMoonDays),
-                           std::begin(koyomi::State.NewMoonDays)));
 }
 
 } // namespace

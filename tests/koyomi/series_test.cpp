@@ -1,9 +1,9 @@
 // The angle helpers, the sun series and the moon-phase searches.
 #include "date_state.h"
+#include "koyomi_test_support.h"
 #include "query_state.h"
 #include "searches.h"
 #include "series.h"
-#include "koyomi_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ TEST(NormalizeDegreesTest, ReducesByWholeTurnsKeepingExactly360)
         double In;
         double Out;
     };
-    for (const Case c : {Case {720.5, 0.5}, Case {-0.5, 359.5}, Case {360.0, 360.0},
-                         Case {360.25, 0.25}, Case {0.0, 0.0}, Case {-720.0, 0.0},
-                         Case {1080.0, 0.0}, Case {359.75, 359.75}})
+    for (const Case c :
+         { Case { 720.5, 0.5 }, Case { -0.5, 359.5 }, Case { 360.0, 360.0 }, Case { 360.25, 0.25 },
+           Case { 0.0, 0.0 }, Case { -720.0, 0.0 }, Case { 1080.0, 0.0 }, Case { 359.75, 359.75 } })
         EXPECT_DOUBLE_EQ(koyomi::NormalizeDegrees(c.In), c.Out) << c.In;
 }
 
@@ -63,7 +63,7 @@ TEST(MoonAgeAtHourTest, GrowsADayADayAndRestartsAfterEachNewMoon)
     // Includes the springs where the new moon falls just after the equinox, when the
     // sun's reduced longitude is just above 0 and the moon's just below 360.
     double previous = -1.0;
-    koyomi_test::ForEachDay({2021, 1, 1}, {2024, 12, 31}, [&](const koyomi_test::Date &d) {
+    koyomi_test::ForEachDay({ 2021, 1, 1 }, { 2024, 12, 31 }, [&](const koyomi_test::Date &d) {
         const double age = koyomi::MoonAgeAtHour(12.0, DayCountOf(d.Year, d.Month, d.Day));
         ASSERT_GE(age, 0.0) << d;
         ASSERT_LE(age, 29.9) << d;

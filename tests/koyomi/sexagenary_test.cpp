@@ -15,7 +15,7 @@ struct CycleCase
 {
     const char *Name;
     Date When;
-    const char *Eto[3];    // year, month, day
+    const char *Eto[3]; // year, month, day
     const char *Kyusei[3]; // year, month, day
 };
 
@@ -41,26 +41,39 @@ TEST_P(CycleTest, NamesYearMonthAndDay)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CheckValues, CycleTest,
-    ::testing::Values(
-        // The 冬至 switch day: 陽遁 starts on 一白.
-        CycleCase {"NewYearsDay2024", {2024, 1, 1}, {"癸卯", "甲子", "甲子"},
-                   {"四緑木星", "七赤金星", "一白水星"}},
-        // The 陰遁 count ends on 一白 the day before.
-        CycleCase {"NewYearsEve2023", {2023, 12, 31}, {"癸卯", "甲子", "癸亥"},
-                   {"四緑木星", "七赤金星", "一白水星"}},
-        CycleCase {"DayBeforeRisshun2024", {2024, 2, 3}, {"癸卯", "乙丑", "丁酉"},
-                   {"四緑木星", "六白金星", "七赤金星"}},
-        CycleCase {"Risshun2024", {2024, 2, 4}, {"甲辰", "丙寅", "戊戌"},
-                   {"三碧木星", "五黄土星", "八白土星"}},
-        CycleCase {"Y2000", {2000, 1, 1}, {"己卯", "丙子", "戊午"},
-                   {"一白水星", "七赤金星", "六白金星"}},
-        CycleCase {"February2027", {2027, 2, 10}, {"丁未", "壬寅", "庚申"},
-                   {"九紫火星", "五黄土星", "三碧木星"}},
-        CycleCase {"March2027", {2027, 3, 10}, {"丁未", "癸卯", "戊子"},
-                   {"九紫火星", "四緑木星", "四緑木星"}}),
-    [](const auto &p) { return std::string(p.param.Name); });
+INSTANTIATE_TEST_SUITE_P(CheckValues, CycleTest,
+                         ::testing::Values(
+                             // The 冬至 switch day: 陽遁 starts on 一白.
+                             CycleCase { "NewYearsDay2024",
+                                         { 2024, 1, 1 },
+                                         { "癸卯", "甲子", "甲子" },
+                                         { "四緑木星", "七赤金星", "一白水星" } },
+                             // The 陰遁 count ends on 一白 the day before.
+                             CycleCase { "NewYearsEve2023",
+                                         { 2023, 12, 31 },
+                                         { "癸卯", "甲子", "癸亥" },
+                                         { "四緑木星", "七赤金星", "一白水星" } },
+                             CycleCase { "DayBeforeRisshun2024",
+                                         { 2024, 2, 3 },
+                                         { "癸卯", "乙丑", "丁酉" },
+                                         { "四緑木星", "六白金星", "七赤金星" } },
+                             CycleCase { "Risshun2024",
+                                         { 2024, 2, 4 },
+                                         { "甲辰", "丙寅", "戊戌" },
+                                         { "三碧木星", "五黄土星", "八白土星" } },
+                             CycleCase { "Y2000",
+                                         { 2000, 1, 1 },
+                                         { "己卯", "丙子", "戊午" },
+                                         { "一白水星", "七赤金星", "六白金星" } },
+                             CycleCase { "February2027",
+                                         { 2027, 2, 10 },
+                                         { "丁未", "壬寅", "庚申" },
+                                         { "九紫火星", "五黄土星", "三碧木星" } },
+                             CycleCase { "March2027",
+                                         { 2027, 3, 10 },
+                                         { "丁未", "癸卯", "戊子" },
+                                         { "九紫火星", "四緑木星", "四緑木星" } }),
+                         [](const auto &p) { return std::string(p.param.Name); });
 
 TEST(EtoTest, WritesTheIndicesOfTheDay)
 {
@@ -70,8 +83,8 @@ TEST(EtoTest, WritesTheIndicesOfTheDay)
         int Stem;
         int Branch;
     };
-    for (const Case c : {Case {{2024, 2, 4}, 4, 10}, Case {{2023, 12, 31}, 9, 11},
-                         Case {{2024, 1, 1}, 0, 0}}) {
+    for (const Case c : { Case { { 2024, 2, 4 }, 4, 10 }, Case { { 2023, 12, 31 }, 9, 11 },
+                          Case { { 2024, 1, 1 }, 0, 0 } }) {
         koyomi_test::SetDate(c.When);
         int stem = -1;
         int branch = -1;
@@ -83,7 +96,7 @@ TEST(EtoTest, WritesTheIndicesOfTheDay)
 
 TEST(EtoTest, OtherTypesAreTakenAsTheIndex)
 {
-    koyomi_test::SetDate({2024, 2, 4});
+    koyomi_test::SetDate({ 2024, 2, 4 });
     int stem = -1;
     int branch = -1;
     EXPECT_EQ(Utf8(EtoDll(0, &stem, &branch)), "甲子");
@@ -110,7 +123,7 @@ TEST(NineStarSwitchTest, NearestKoshiOrKogoWithinADay)
     EXPECT_EQ(koyomi::NineStarSwitch(koshi + 12, 1).Day, koshi);
     EXPECT_EQ(koyomi::NineStarSwitch(koshi + 12, 1).StartStar, 8);
     // 30 days from two 甲子 days is a 甲午 day; a day either side still switches there.
-    for (int offset : {-1, 0, 1}) {
+    for (int offset : { -1, 0, 1 }) {
         const koyomi::StarSwitch summer = koyomi::NineStarSwitch(koshi + 30 + offset, 3);
         EXPECT_EQ(summer.Day, koshi + 30) << offset;
         EXPECT_EQ(summer.StartStar, 2) << offset;

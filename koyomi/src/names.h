@@ -108,7 +108,7 @@ static_assert(std::size(kStarNames) == 10);
 constexpr int kNoTermIndex = 27; // "－－"
 static_assert(std::size(kSekkiNames) == kNoTermIndex + 1);
 
-// The name at index, or the table's last entry (its placeholder) for an index outside it,
+// The name at index, or the table's last entry ("?", "??") for an index outside it,
 // so that no index can read past a table.
 template<std::size_t N> constexpr const char *NameAt(const char *const (&names)[N], long long index)
 {

@@ -1,14 +1,51 @@
-// Process entry of Lorvane.
+// Process entry of Lorvane: one copy per user, the three windows in their order, the
+// event loop.
+#include "AppSetup.h"
+#include "CloseOnTermination.h"
+#include "Modalscr.h"
+#include "ProgramLocation.h"
+#include "SingleInstance.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Userfunc.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lorvane"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ロルヴァン"));
-    window.resize(720, 540);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(u"Lorvane"_s);
+    QGuiApplication::setApplicationDisplayName(u"Lorvane"_s);
+    QGuiApplication::setDesktopFileName(u"lorvane"_s);
+
+    // A second copy brings the first one forward and ends without a word.
+    SingleInstance instance;
+    if (instance.Start() != SingleInstance::Outcome::First)
+        return -1;
+
+    LoadQtTranslation(app);
+    InstallFontSubstitutes();
+    QApplication::setFont(DefaultApplicationFont());
+    QApplication::setWindowIcon(QIcon(u":/icons/lorvane.png"_s));
+
+    try {
+        TLorvaneForm lorvaneForm(ProgramLocation::FromApplication());
+        TTodayMsgForm todayMsgForm(&lorvaneForm);
+        TModalScrForm modalScrForm(&lorvaneForm);
+        lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);
+        QObject::connect(&instance, &SingleInstance::ActivateRequested, &lorvaneForm,
+                         [&lorvaneForm] { SingleInstance::BringToFront(&lorvaneForm); });
+        CloseOnTermination terminator(&lorvaneForm);
+        lorvaneForm.show();
+        return app.exec();
+    } catch (const std::exception &error) {
+        ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowErrorMessage(QString());
+    }
+    return 0;
 }

@@ -1,0 +1,72 @@
+#include "AppSetup.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct FontSubstitute
+{
+    const char16_t *WindowsName;
+    const char16_t *Installed;
+};
+
+// clang-format off
+constexpr FontSubstitute kFontSubstitutes[] = {
+    {u"ＭＳ Ｐゴシック", u"IPAPGothic"},
+    {u"MS PGothic",     u"IPAPGothic"},
+    {u"MS UI Gothic",   u"IPAPGothic"},
+    {u"メイリオ",        u"IPAPGothic"},
+    {u"Meiryo",         u"IPAPGothic"},
+    {u"Meiryo UI",      u"IPAPGothic"},
+    {u"ＭＳ ゴシック",   u"IPAGothic"},
+    {u"MS Gothic",      u"IPAGothic"},
+    {u"ＭＳ 明朝",       u"IPAMincho"},
+    {u"MS Mincho",      u"IPAMincho"},
+    {u"ＭＳ Ｐ明朝",     u"IPAPMincho"},
+    {u"MS PMincho",     u"IPAPMincho"},
+};
+// clang-format on
+
+} // namespace
+
+bool LoadQtTranslation(QCoreApplication &application)
+{
+    auto *translator = new QTranslator(&application);
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), u"qtbase"_s, u"_"_s,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+void InstallFontSubstitutes()
+{
+    for (const FontSubstitute &row : kFontSubstitutes)
+        QFont::insertSubstitution(QString::fromUtf16(row.WindowsName),
+                                  QString::fromUtf16(row.Installed));
+}
+
+QFont DefaultApplicationFont()
+{
+    return QFont(u"ＭＳ Ｐゴシック"_s, 9);
+}
+
+// Q_INIT_RESOURCE names a function in the global namespace, so it cannot sit inside one.
+static void InitResourcesOnce()
+{
+    Q_INIT_RESOURCE(lorvane);
+    Q_INIT_RESOURCE(help);
+}
+
+void InitProgramResources()
+{
+    static const bool done = (InitResourcesOnce(), true);
+    Q_UNUSED(done);
+}

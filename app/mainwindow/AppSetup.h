@@ -1,0 +1,21 @@
+// What the process sets up before the first window: Qt's own texts in Japanese, the
+// Windows font names of stored settings mapped onto installed Japanese fonts, and the
+// application font (without a desktop the default would have no Japanese glyphs).
+#pragma once
+
+class QCoreApplication;
+class QFont;
+
+// Loads Qt's Japanese translation (standard buttons read "はい"/"いいえ"); false when it
+// is not installed, which leaves Qt's English texts.
+bool LoadQtTranslation(QCoreApplication &application);
+
+// Maps the Windows font names that settings files hold onto the installed fonts.
+void InstallFontSubstitutes();
+
+// The font of the program's windows unless a setting says otherwise.
+QFont DefaultApplicationFont();
+
+// Registers the icon, cursor and help pages compiled into the window library (a static
+// library's resources are not registered on their own).
+void InitProgramResources();

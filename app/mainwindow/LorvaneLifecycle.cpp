@@ -1,0 +1,408 @@
+// Creating, showing and closing the main window.
+#include "Unit1.h"
+
+#include "AppSetup.h"
+#include "GradientStatusBar.h"
+#include "HelpViewer.h"
+#include "Koyomi.h"
+#include "MergeArchive.h"
+#include "PageControl.h"
+#include "PaintBox.h"
+#include "Panel.h"
+#include "SettingsKeys.h"
+#include "ShortCutText.h"
+#include "TabControl.h"
+#include "TextFile.h"
+#include "WindowCalendarText.h"
+#include "Userfunc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Posted by FormShow; it arrives after the window has been painted.
+constexpr QEvent::Type kAfterShowEvent = QEvent::Type(QEvent::User + 1);
+
+// The author's web page shown on the version page.
+constexpr QStringView kAuthorPage = u"https://lorvane.jp/";
+
+} // namespace
+
+TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
+    : QMainWindow(parent), Location(location)
+{
+    InitProgramResources();
+    setObjectName(u"LorvaneForm"_s);
+    setWindowTitle(u"ロルヴァン"_s);
+    setProperty("HelpContext", 1);
+    setMinimumSize(300, 200);
+    resize(663, 454);
+
+    CreateActions();
+    CreateMenus();
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Splitter1 = new QSplitter(Qt::Horizontal, central);
+    Splitter1->setObjectName(u"Splitter1"_s);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->setOpaqueResize(true);
+    Splitter1->addWidget(CreateCalendarPanel());
+    Splitter1->addWidget(CreateRightPanel());
+    // The calendar keeps its width when the window is resized.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    layout->addWidget(Splitter1, 1);
+    CreateStatusBar();
+    layout->addWidget(RzStatusBar1);
+    setCentralWidget(central);
+
+    FormCreate();
+}
+
+TLorvaneForm::~TLorvaneForm()
+{
+    FormDestroy();
+}
+
+void TLorvaneForm::SetNoticeWindows(TTodayMsgForm *todayMsgForm, TModalScrForm *modalScrForm)
+{
+    TodayMsgForm = todayMsgForm;
+    ModalScrForm = modalScrForm;
+}
+
+void TLorvaneForm::FormCreate()
+{
+    Shown = false;
+    Version = VersionNumber();
+    QDir::setCurrent(ProgramDir());
+
+    SpuitCursor = QCursor(QPixmap(u":/cursors/spuit_tool.png"_s), 1, 30);
+
+    SettingsStore = std::make_unique<UsrIniFile>(Location.SettingsPath());
+    UsrIniFile &ini = *SettingsStore;
+    ReadFonts(ini, Fonts, font());
+    setFont(Fonts[FontIndex::BaseFont]);
+    SaveUtf8CheckBox->setChecked(ReadFlag(ini, Setting::SaveUTF8));
+    InitCurrentDateTime(ReadText(ini, Setting::DebugTime));
+
+    const QString dataFile = ReadText(ini, Setting::DataFile, DefaultDataFile(ProgramDir()));
+    DataDir = ReadText(ini, Setting::DataDir, DefaultDataDir(dataFile));
+    BackupDir = ReadText(ini, Setting::BackupDir);
+    Store.SetDataFile(dataFile);
+    Store.LoadEntryFile();
+    ExtInfFile = ReadText(ini, Setting::ExtInfFile);
+    if (!ExtInfFile.isEmpty())
+        LoadInfoFile(Info, ExtInfFile);
+
+    for (int tab = 0; tab < 4; ++tab) {
+        TabStr[tab] = ReadText(ini, TabStrKey(tab + 1));
+        MemRzTabControl->SetTabCaption(tab, PadTabCaption(TabStr[tab]));
+    }
+    SetUpMemoPages();
+    RzPageControl1->SetCaption(RzPageControl1->IndexOf(FindSheet), PadTabCaption(u"検索"_s));
+    RzPageControl1->SetCaption(RzPageControl1->IndexOf(OptSheet), PadTabCaption(u"設定"_s));
+
+    Help = new HelpViewer(u":/help"_s, this);
+    Help->setWindowFlag(Qt::Window);
+
+    for (QAction *action : std::as_const(ActionList1))
+        action->setShortcut(ReadShortCut(ini, action->objectName(), action->shortcut()));
+
+    Koyomi = std::make_unique<KoyomiUnit>(Location.LibraryDir());
+    if (!Koyomi->LoadError.isEmpty())
+        ShowErrorMessage(Koyomi->LoadError, u"エラー"_s);
+    Holidays = HolidayTable{};
+    CalendarText = std::make_unique<WindowCalendarText>(Holidays, Koyomi.get());
+
+    const TDateTime now = CurrentDateTime();
+    const QDate today = DateTimeToDate(now);
+    Today = {today.year(), today.month(), today.day(),
+             WeekdayOfDate(today.year(), today.month(), today.day())};
+    TimeOfDay = DateTimeToTime(now);
+    Selected = Today;
+    Previous = Today;
+    WeekRow = WeekRowOf(Today.Year, Today.Month, Today.Day);
+    PreviousWeekRow = WeekRow;
+
+    SavYearComboBox->addItems(FillArchiveYears(Store.Entries(), Today.Year));
+    CalMoonTime = ReadCalMoonTime(ini);
+    CurrentMoon.Moment = now;
+    ComputeMoonPhase(CurrentMoon);
+    BuildHolidayTable(Holidays, Today.Year);
+
+    MonthCellData.fill(DayCell{});
+    WeekCellData.fill(DayCell{});
+    CreateDayMemos();
+
+    for (QPlainTextEdit *memo : ToDoMemos)
+        memo->setFont(Fonts[FontIndex::MemoFont]);
+    FindListBox->setFont(Fonts[FontIndex::FindFont]);
+    RzPageControl2->setFont(Fonts[FontIndex::OptionFont]);
+
+    Store.SetEntriesModified(false);
+    SingleDay = false;
+}
+
+// Memo pages: a page with a title shows its tab; every page's text is loaded, hidden or
+// not, so that giving a hidden page a title later never saves an empty memo over its file.
+void TLorvaneForm::SetUpMemoPages()
+{
+    for (int page = 0; page < 3; ++page) {
+        MemoFile[page] = ReadText(*SettingsStore, MemoFileKey(page + 1),
+                                  DefaultMemoFile(ProgramDir(), page + 1));
+        MemoTitle[page] = ReadText(*SettingsStore, MemoTitleKey(page + 1));
+        const int index = RzPageControl1->IndexOf(MemoSheets[page]);
+        if (!MemoTitle[page].isEmpty())
+            RzPageControl1->SetCaption(index, PadTabCaption(MemoTitle[page]));
+        RzPageControl1->SetTabVisible(index, !MemoTitle[page].isEmpty());
+        if (QFileInfo::exists(MemoFile[page])) {
+            if (const auto lines = ReadTextLines(MemoFile[page]))
+                ToDoMemos[page]->setPlainText(lines->join(u'\n'));
+        }
+        ToDoMemos[page]->document()->setModified(false);
+    }
+}
+
+void TLorvaneForm::FormShow()
+{
+    UsrIniFile &ini = *SettingsStore;
+    WindowPlacement placement;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ini.ReadWindowPlacement(placement, 720, 540, screen ? screen->geometry() : QRect(),
+                            int(QGuiApplication::screens().size()));
+    resize(placement.Width, placement.Height);
+    move(placement.Left, placement.Top);
+    if (placement.WindowState == WindowPlacement::Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    const int calWidth = ReadInt(ini, Setting::CalWidth);
+    Splitter1->setSizes({calWidth + 1, width() - calWidth - 1});
+    Splitter1->setSizes({calWidth, width() - calWidth});
+    RzPageControl1->SetActivePage(WeekSheet);
+
+    const int buttonWidth = ReadInt(ini, Setting::WekBtnWidth);
+    WekSplitter->setSizes({buttonWidth, qMax(1, width() - calWidth - buttonWidth)});
+    WekSplitterMoved();
+
+    UrlLabel->setText(kAuthorPage.toString());
+    VersionLabel->setText(u"Version "_s + QString::number(Version / 100.0, 'f', 2));
+
+    PlaceDayMemos();
+    ReadOptionWidgets();
+    ReadColors(ini, Colors);
+    ApplyColor(-1, 0);
+
+    FindStrComboBox->clear();
+    FindStrComboBox->addItems(ini.ReadItems(FindStrComboBox->objectName(),
+                                            Section::FindHistory.toString(), kFindHistoryCount));
+    FindStrComboBox->setCurrentIndex(-1);
+
+    OptDatFileEdit->setText(Store.DataFile());
+    OptInfFileEdit->setText(ExtInfFile);
+    for (int page = 0; page < 3; ++page) {
+        OptMemFileEdits[page]->setText(MemoFile[page]);
+        OptMemTitEdits[page]->setText(MemoTitle[page]);
+    }
+    OptBackupDirEdit->setText(BackupDir);
+
+    MemRzTabControlChange();
+    CalPanelResize();
+    WekMemPanelResize();
+
+    ForceRefresh = true;
+    GoToDate(CurrentDateTime());
+    Timer1->start();
+
+    NoticePending = MsgShowCheckBox->isChecked() && FitMsgCheckBox->isChecked();
+    QCoreApplication::postEvent(this, new QEvent(kAfterShowEvent));
+}
+
+void TLorvaneForm::AfterShow()
+{
+    repaint();
+    RzStatusBar1->repaint();
+    Shown = true;
+}
+
+void TLorvaneForm::FormCloseQuery(bool &canClose)
+{
+    UsrIniFile &ini = *SettingsStore;
+    WindowPlacement placement;
+    const QRect bounds = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    placement.Left = bounds.left();
+    placement.Top = bounds.top();
+    placement.Width = bounds.width();
+    placement.Height = bounds.height();
+    placement.WindowState = isMaximized() ? WindowPlacement::Maximized : WindowPlacement::Normal;
+    ini.WriteWindowPlacement(placement);
+    if (isMaximized())
+        showNormal();
+
+    WriteGeneralSettings();
+    WriteColors(ini, Colors);
+    WriteFonts(ini, Fonts);
+    WriteOptionWidgets();
+    for (QAction *action : std::as_const(ActionList1))
+        WriteShortCut(ini, action->objectName(), action->shortcut());
+    QStringList history;
+    for (int i = 0; i < FindStrComboBox->count(); ++i)
+        history.append(FindStrComboBox->itemText(i));
+    ini.WriteItems(FindStrComboBox->objectName(), Section::FindHistory.toString(), history,
+                   kFindHistoryCount);
+    ini.Save();
+
+    if (!SaveData())
+        canClose = AskYesNo(u"このまま終了してもよいですか?"_s);
+}
+
+void TLorvaneForm::WriteGeneralSettings()
+{
+    UsrIniFile &ini = *SettingsStore;
+    WriteInt(ini, Setting::CalWidth, CalPanel->width());
+    WriteInt(ini, Setting::WekBtnWidth, WekBtnPaintBox->width());
+    WriteText(ini, Setting::DataFile, Store.DataFile());
+    WriteText(ini, Setting::DataDir, DataDir);
+    WriteText(ini, Setting::BackupDir, BackupDir);
+    WriteText(ini, Setting::ExtInfFile, ExtInfFile);
+    for (int tab = 0; tab < 4; ++tab)
+        WriteText(ini, TabStrKey(tab + 1), TabStr[tab]);
+    for (int page = 0; page < 3; ++page)
+        WriteText(ini, MemoFileKey(page + 1), MemoFile[page]);
+    for (int page = 0; page < 3; ++page)
+        WriteText(ini, MemoTitleKey(page + 1), MemoTitle[page]);
+}
+
+SaveOptions TLorvaneForm::CurrentSaveOptions() const
+{
+    return SaveOptions{SaveUtf8CheckBox->isChecked(), BackupDir};
+}
+
+// The entries, then the changed memo pages; the first failure skips the saves after it.
+bool TLorvaneForm::SaveData()
+{
+    CommitWeek();
+    const SaveOptions options = CurrentSaveOptions();
+    const ChooseSaveFile chooser = [this](const QString &title, const QString &startFolder) {
+        return QFileDialog::getSaveFileName(this, title, startFolder,
+                                            u"テキスト (*.txt *.TXT)"_s);
+    };
+    if (!Store.FlushEntries(options, chooser))
+        return false;
+    for (int page = 0; page < 3; ++page) {
+        QPlainTextEdit *memo = ToDoMemos[page];
+        if (!memo->document()->isModified())
+            continue;
+        if (!SaveTextFile(SplitLines(memo->toPlainText()), MemoFile[page], options))
+            return false;
+        memo->document()->setModified(false);
+    }
+    return true;
+}
+
+void TLorvaneForm::FormClose()
+{
+    Timer1->stop();
+}
+
+void TLorvaneForm::FormDestroy()
+{
+    CalendarText.reset();
+    Koyomi.reset();
+    SettingsStore.reset();
+}
+
+void TLorvaneForm::HelpActionExecute()
+{
+    Help->ShowContents();
+    Help->show();
+    Help->raise();
+}
+
+void TLorvaneForm::CloseActionExecute()
+{
+    close();
+}
+
+void TLorvaneForm::UrlLabelClick()
+{
+    QDesktopServices::openUrl(QUrl(UrlLabel->text()));
+}
+
+QString TLorvaneForm::PadTabCaption(const QString &text) const
+{
+    const QFontMetrics metrics(Fonts[FontIndex::BaseFont]);
+    const int target = metrics.horizontalAdvance(u"週間予定"_s);
+    QString caption = text;
+    for (int i = 0; i < 8; ++i) {
+        if (metrics.horizontalAdvance(caption + u' ') > target)
+            break;
+        if (i % 2 == 0)
+            caption.append(u' ');
+        else
+            caption.prepend(u' ');
+    }
+    return caption;
+}
+
+void TLorvaneForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!ShowDone && !event->spontaneous()) {
+        ShowDone = true;
+        FormShow();
+    }
+}
+
+void TLorvaneForm::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TLorvaneForm::event(QEvent *event)
+{
+    if (event->type() == kAfterShowEvent) {
+        AfterShow();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TLorvaneForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        QWidget *focused = QApplication::focusWidget();
+        Help->ShowTopic(HelpViewer::ContextOf(focused ? focused : this));
+        Help->show();
+        Help->raise();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}

@@ -1,0 +1,474 @@
+// The week view: the selected date and its refresh, the day buttons, the day memos and the
+// category tabs.
+#include "Unit1.h"
+
+#include "CalendarPainting.h"
+#include "InputMethodSwitch.h"
+#include "PageControl.h"
+#include "PaintBox.h"
+#include "Panel.h"
+#include "TabControl.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSplitter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The text a day memo shows for a category: stored escapes become line breaks; the
+// calendar text already has real ones.
+QString MemoTextOf(const DayCell &cell, int category)
+{
+    if (category == kCalendarCategory) {
+        QString text = cell.Texts[3];
+        return text.replace(u"\r\n"_s, u"\n"_s);
+    }
+    return StoredToMemoText(cell.Texts[category]);
+}
+
+QDate DateOf(const DayCell &cell)
+{
+    return QDate(cell.Year, cell.Month, cell.Day);
+}
+
+} // namespace
+
+int TLorvaneForm::StartWeekIndex() const
+{
+    // A stored week start outside 1..7 leaves the box without selection; the views then
+    // begin their weeks on Sunday.
+    return qMax(0, StrWkComboBox->currentIndex());
+}
+
+int TLorvaneForm::WeekRowOf(int year, int month, int day) const
+{
+    return MonthGrid(WeekdayOfDate(year, month, 1), MonthDays(year, month), StartWeekIndex())
+            .RowOfDay(day);
+}
+
+CalendarTextInputs TLorvaneForm::CalendarInputs() const
+{
+    return CalendarTextInputs{CalendarText.get(), &Info, KoyomiCheckBox->isChecked()};
+}
+
+void TLorvaneForm::CommitWeek()
+{
+    const int category = MemRzTabControl->TabIndex();
+    std::array<WeekCellText, 7> cells;
+    for (int i = 0; i < 7; ++i) {
+        const DayCell &cell = WeekCellData[i];
+        cells[i] = WeekCellText{cell.Year, cell.Month, cell.Day,
+                                category >= 0 && category < 4 ? cell.Texts[category] : QString(),
+                                cell.Dirty};
+    }
+    ::CommitWeek(Store.Entries(), category, cells);
+    for (DayCell &cell : WeekCellData)
+        cell.Dirty = false;
+}
+
+void TLorvaneForm::GoToDate(TDateTime moment)
+{
+    CommitWeek();
+    Previous = Selected;
+    const QDate date = DateTimeToDate(moment);
+    Selected.Year = date.year();
+    Selected.Month = date.month();
+    Selected.Day = date.day();
+    PreviousWeekRow = WeekRow;
+    WeekRow = WeekRowOf(Selected.Year, Selected.Month, Selected.Day);
+    DayChanged(CalPaintBox);
+}
+
+void TLorvaneForm::FillDayCell(DayCell &cell, int year, int month, int day)
+{
+    cell = DayCell{};
+    cell.Year = quint16(year);
+    cell.Month = quint16(month);
+    cell.Day = quint16(day);
+    cell.Weekday = WeekdayOfDate(year, month, day);
+    cell.IsHoliday = LookupHoliday(Holidays, year, month, day, &cell.HolidayName);
+    MoonPhaseInfo moon;
+    moon.Moment = EncodeDateTime(year, month, day, CalMoonTime, 0).value_or(0);
+    ComputeMoonPhase(moon);
+    cell.Age = moon.Age;
+    cell.Phase = moon.Phase;
+    cell.Illuminated = moon.Illuminated;
+}
+
+void TLorvaneForm::DayChanged(PaintBox *paintBox)
+{
+    const int y = Selected.Year;
+    const int m = Selected.Month;
+    const int d = Selected.Day;
+    const int start = StartWeekIndex();
+    const int category = MemRzTabControl->TabIndex();
+    const EntryList &entries = Store.Entries();
+
+    const MonthEntries monthEntries = CollectMonthEntries(entries, y, m);
+    if (ForceRefresh || Previous.Year != y || Previous.Month != m) {
+        const MonthGrid grid(WeekdayOfDate(y, m, 1), MonthDays(y, m), start);
+        for (int k = 0; k < MonthGrid::kCells; ++k) {
+            const int day = grid.DayOfCell(k);
+            if (day == 0)
+                MonthCellData[k] = DayCell{};
+            else
+                FillDayCell(MonthCellData[k], y, m, day);
+        }
+        for (int kind = 0; kind < 3; ++kind) {
+            const QStringList texts = DayTextsOfMonth(monthEntries.Lists[kind], grid.MonthDays());
+            for (int day = 1; day <= grid.MonthDays(); ++day)
+                MonthCellData[grid.CellOfDay(day)].Texts[kind] = texts.value(day - 1);
+        }
+    } else if (PreviousWeekRow != WeekRow) {
+        // Brings the edits of the week just left into the month cells.
+        for (int k = PreviousWeekRow * 7; k < PreviousWeekRow * 7 + 7; ++k) {
+            DayCell &cell = MonthCellData[k];
+            if (cell.Day == 0)
+                continue;
+            cell.Texts[0] = GetDayText(0, cell.Year, cell.Month, cell.Day, entries);
+            cell.Texts[1] = GetDayText(1, cell.Year, cell.Month, cell.Day, entries);
+            cell.Texts[2] = GetDayText(2, 0, cell.Month, cell.Day, entries);
+        }
+    }
+
+    Selected.Weekday = WeekdayOfDate(y, m, d);
+    const QDate selectedDate(y, m, d);
+    const QDate first = selectedDate.addDays(-MonthGrid::DaysIntoWeek(Selected.Weekday, start));
+    const QDate previousDate(Previous.Year, Previous.Month, Previous.Day);
+    const QDate previousFirst = previousDate.addDays(-MonthGrid::DaysIntoWeek(
+            WeekdayOfDate(Previous.Year, Previous.Month, Previous.Day), start));
+    if (ForceRefresh || first != previousFirst) {
+        const CalendarTextInputs calendar = CalendarInputs();
+        for (int i = 0; i < 7; ++i) {
+            const QDate date = first.addDays(i);
+            DayCell &cell = WeekCellData[i];
+            FillDayCell(cell, date.year(), date.month(), date.day());
+            cell.Texts[0] = GetDayText(0, date.year(), date.month(), date.day(), entries);
+            cell.Texts[1] = GetDayText(1, date.year(), date.month(), date.day(), entries);
+            cell.Texts[2] = GetDayText(2, 0, date.month(), date.day(), entries);
+            cell.Texts[3] = MoonLine(cell.Age, cell.Phase, cell.Illuminated)
+                    + GetDayText(3, date.year(), date.month(), date.day(), entries, calendar);
+            const QSignalBlocker blocker(DayMemos[i]);
+            DayMemos[i]->setPlainText(MemoTextOf(cell, qBound(0, category, 3)));
+            cell.Dirty = false;
+        }
+    }
+    ForceRefresh = false;
+
+    if (paintBox) {
+        HeaderPaintBox->update();
+        CalPaintBox->update();
+        WekBtnPaintBox->update();
+        const int index = SelectedButtonIndex();
+        if (index >= 0 && RzPageControl1->ActivePage() == WeekSheet && DayMemos[index]->isVisible())
+            DayMemos[index]->setFocus();
+    }
+}
+
+int TLorvaneForm::SelectedButtonIndex() const
+{
+    for (int i = 0; i < 7; ++i) {
+        if (WeekCellData[i].Weekday == Selected.Weekday)
+            return i;
+    }
+    return -1;
+}
+
+void TLorvaneForm::PlaceDayMemos()
+{
+    for (int i = 0; i < 7; ++i) {
+        DayMemos[i]->setGeometry(0, i * Metrics.RowHeight, WekMemPanel->width(),
+                                 Metrics.RowHeight);
+        DayMemos[i]->show();
+    }
+}
+
+void TLorvaneForm::ShowSingleDayMemo(int index)
+{
+    for (int i = 0; i < 7; ++i) {
+        if (i == index) {
+            DayMemos[i]->setGeometry(WekMemPanel->rect());
+            DayMemos[i]->show();
+        } else {
+            DayMemos[i]->hide();
+        }
+    }
+}
+
+void TLorvaneForm::WekMemPanelResize()
+{
+    Metrics.RowHeight = WekPanel->height() / 7;
+    Metrics.DateHeight = qMin(Metrics.RowHeight * 2 / 5, 22);
+    Metrics.SmallHeight = qMin(Metrics.RowHeight / 4, 16);
+    Metrics.MarkWidth = QFontMetrics(FontAtHeight(Fonts[FontIndex::MarkFont], Metrics.SmallHeight))
+                                .horizontalAdvance(u"●"_s);
+    Metrics.DateColumnWidth =
+            QFontMetrics(FontAtHeight(Fonts[FontIndex::DateFont], Metrics.DateHeight))
+                    .horizontalAdvance(u"30 土"_s)
+            + qMax(4, Metrics.DateHeight / 2);
+    if (!DayMemos[0])
+        return;
+    for (int i = 0; i < 7; ++i) {
+        QPlainTextEdit *memo = DayMemos[i];
+        if (SingleDay && memo->isVisibleTo(WekMemPanel))
+            memo->setGeometry(WekMemPanel->rect());
+        else
+            memo->setGeometry(0, i * Metrics.RowHeight, WekMemPanel->width(), Metrics.RowHeight);
+    }
+}
+
+void TLorvaneForm::WekSplitterMoved()
+{
+    WekNavPanel->setFixedWidth(qMax(0, WekMemPanel->x()));
+}
+
+void TLorvaneForm::WekBtnPaintBoxPaint(QPainter &painter)
+{
+    const int width = WekBtnPaintBox->width();
+    const int rowHeight = Metrics.RowHeight;
+    const int dateHeight = Metrics.DateHeight;
+    const int smallHeight = Metrics.SmallHeight;
+    painter.fillRect(WekBtnPaintBox->rect(), Color(ColorIndex::BackGr));
+    if (rowHeight <= 0)
+        return;
+    const int start = StartWeekIndex();
+    const QFont dateFont = Fonts[FontIndex::DateFont];
+    const QFont holidayFont = FontAtHeight(dateFont, smallHeight);
+    const QFont markFont = FontAtHeight(Fonts[FontIndex::MarkFont], smallHeight);
+    const int holidayRoom = QFontMetrics(holidayFont).horizontalAdvance(u"勤労感謝の日"_s);
+
+    for (int i = 0; i < 7; ++i) {
+        const DayCell &cell = WeekCellData[i];
+        const int top = i * rowHeight;
+        const QRect row(0, top, width, rowHeight);
+        QColor button = Color(ColorIndex::NormalBtn);
+        if (cell.Year == Today.Year && cell.Month == Today.Month && cell.Day == Today.Day)
+            button = Color(ColorIndex::TodayBtn);
+        else if (cell.Day == Selected.Day)
+            button = Color(ColorIndex::SelectBtn);
+        const QColor textColour =
+                cell.IsHoliday ? Color(ColorIndex::HoliDay)
+                               : Color(ColorIndex(int(ColorIndex::Week0) + qMax(0, cell.Weekday - 1)));
+
+        const bool selected = (start + i) % 7 + 1 == Selected.Weekday;
+        QRect box = row;
+        int dx = Metrics.DateColumnWidth;
+        int dy = 2;
+        if (selected) {
+            painter.fillRect(row, button);
+            DrawRaisedEdge(painter, row);
+            dx = Metrics.DateColumnWidth + 2;
+            dy = 4;
+        } else {
+            box = row.adjusted(5, 1, -1, -1);
+            painter.fillRect(box, button);
+        }
+
+        const QFont bigFont = FontAtHeight(dateFont, dateHeight, selected);
+        const QFont nameFont = FontAtHeight(dateFont, dateHeight * 4 / 5, selected);
+        const QString number = QString::number(cell.Day);
+        const QString name = WeekdayName((start + i) % 7);
+        const int numberWidth = QFontMetrics(bigFont).horizontalAdvance(number);
+        const int nameWidth = QFontMetrics(nameFont).horizontalAdvance(name);
+        painter.setPen(textColour);
+        painter.setFont(bigFont);
+        TextOut(painter, box.left() + dx - numberWidth - dateHeight / 2 - nameWidth, top + dy,
+                number);
+        painter.setFont(nameFont);
+        TextOut(painter, box.left() + dx - nameWidth, top + dy + dateHeight / 5, name);
+
+        painter.setFont(markFont);
+        const int pitch = Metrics.MarkWidth + 2;
+        const int markY = top + dy + dateHeight + smallHeight / 2;
+        for (int j = 0; j < 3; ++j) {
+            if (cell.Texts[j].isEmpty())
+                continue;
+            painter.setPen(Color(ColorIndex(int(ColorIndex::Mark1) + j)));
+            TextOut(painter, box.left() + j * pitch + pitch / 2, markY, MarkEdits[j]->text());
+        }
+
+        const int moonSize = rowHeight * 4 / 5;
+        const bool drawMoon = moonSize < width - Metrics.DateColumnWidth * 5 / 4;
+        const int boxRight = box.right() + 1; // the exclusive right edge the geometry uses
+        int used = dx;
+        if (drawMoon) {
+            DrawMoon(painter, boxRight - moonSize - 4, box.top() + (rowHeight - moonSize) / 2,
+                     moonSize, cell.Phase, Color(ColorIndex::Moon), Color(ColorIndex::Shadow),
+                     button);
+            used = dx + moonSize + 4;
+        }
+
+        if (!cell.IsHoliday)
+            continue;
+        painter.setFont(holidayFont);
+        painter.setPen(Color(ColorIndex::HoliDay));
+        const bool besideDate = drawMoon ? boxRight - used + moonSize / 2 > holidayRoom
+                                         : boxRight - used > holidayRoom;
+        if (besideDate) {
+            TextOut(painter, box.left() + dx + 4, top + dy + dateHeight - smallHeight,
+                    cell.HolidayName);
+        } else {
+            const int below = dy + dateHeight + smallHeight / 2 + smallHeight / 3 + smallHeight;
+            if (rowHeight - below > dy + smallHeight)
+                TextOut(painter, box.left() + smallHeight, top + below, cell.HolidayName);
+        }
+    }
+}
+
+void TLorvaneForm::WekBtnPaintBoxMouseDown(QMouseEvent *event)
+{
+    const QPoint point = event->position().toPoint();
+    const int rowHeight = Metrics.RowHeight;
+    if (rowHeight <= 0 || point.x() < 0 || point.x() >= WekBtnPaintBox->width() || point.y() < 0
+        || point.y() >= 7 * rowHeight)
+        return;
+    const int i = point.y() / rowHeight;
+    const DayCell &cell = WeekCellData[i];
+    if (cell.Day == Selected.Day) {
+        if (event->button() != Qt::LeftButton)
+            return;
+        if (!SingleDay) {
+            ShowSingleDayMemo(i);
+            SingleDay = true;
+        } else {
+            PlaceDayMemos();
+            SingleDay = false;
+        }
+        return;
+    }
+    if (SingleDay)
+        ShowSingleDayMemo(i);
+    GoToDate(DateToDateTime(DateOf(cell)));
+    if (event->button() == Qt::RightButton)
+        CalPopupMenu->popup(event->globalPosition().toPoint());
+}
+
+QRect TLorvaneForm::WeekMarkRect(int index, int category) const
+{
+    const bool selected = index == SelectedButtonIndex();
+    const int pitch = Metrics.MarkWidth + 2;
+    const int dy = selected ? 4 : 2;
+    // Wide enough for a two-character mark.
+    return QRect(category * pitch + pitch / 2 + (selected ? 0 : 5),
+                 index * Metrics.RowHeight + dy + Metrics.DateHeight + Metrics.SmallHeight / 2,
+                 2 * pitch + 2, Metrics.SmallHeight + 2);
+}
+
+void TLorvaneForm::WekMemoChange(QPlainTextEdit *memo)
+{
+    if (!memo->hasFocus())
+        return;
+    const int i = memo->property("Tag").toInt();
+    const int category = MemRzTabControl->TabIndex();
+    if (category < 0 || category >= kCalendarCategory)
+        return;
+    DayCell &cell = WeekCellData[i];
+    cell.Texts[category] = MemoTextToStored(memo->toPlainText());
+    cell.Dirty = true;
+    WekBtnPaintBox->update(WeekMarkRect(i, category));
+    if (cell.Year == Selected.Year && cell.Month == Selected.Month && CellWidth > 0) {
+        const MonthGrid grid(WeekdayOfDate(cell.Year, cell.Month, 1),
+                             MonthDays(cell.Year, cell.Month), StartWeekIndex());
+        const int k = grid.CellOfDay(cell.Day);
+        CalPaintBox->update(QRect((k % 7) * CellWidth,
+                                  (k / 7) * CellHeight + 4 * DateFontHeight / 3, CellWidth,
+                                  4 * MarkFontHeight / 3 + 2));
+    }
+    Store.SetEntriesModified(true);
+}
+
+void TLorvaneForm::WekMemoEnter(QPlainTextEdit *memo)
+{
+    if (memo->isReadOnly() || !IMECheckBox->isChecked())
+        return;
+    if (!InputMethodSwitch::OpenStatus(memo))
+        InputMethodSwitch::SetOpenStatus(memo, true);
+}
+
+void TLorvaneForm::WekMemoExit(QPlainTextEdit *memo)
+{
+    if (memo->isReadOnly() || !IMECheckBox->isChecked())
+        return;
+    if (InputMethodSwitch::OpenStatus(memo))
+        InputMethodSwitch::SetOpenStatus(memo, false);
+}
+
+void TLorvaneForm::MemRzTabControlChanging(int, bool *)
+{
+    CommitWeek();
+}
+
+void TLorvaneForm::MemRzTabControlChange()
+{
+    CommitWeek();
+    const int category = qBound(0, MemRzTabControl->TabIndex(), 3);
+    const QColor background = Color(ColorIndex(int(ColorIndex::MemoBg1) + 2 * category));
+    const QColor text = Color(ColorIndex(int(ColorIndex::MemoFg1) + 2 * category));
+    for (int i = 0; i < 7; ++i) {
+        QPlainTextEdit *memo = DayMemos[i];
+        {
+            const QSignalBlocker blocker(memo);
+            memo->setPlainText(MemoTextOf(WeekCellData[i], category));
+        }
+        QPalette palette = memo->palette();
+        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::Text, text);
+        memo->setPalette(palette);
+        memo->setReadOnly(category == kCalendarCategory);
+        WeekCellData[i].Dirty = false;
+    }
+}
+
+void TLorvaneForm::ChgMemoActionExecute(QAction *action)
+{
+    CommitWeek();
+    RzPageControl1->SetActivePage(WeekSheet);
+    MemRzTabControl->SetTabIndex(action->property("Tag").toInt());
+    MemRzTabControlChange();
+}
+
+void TLorvaneForm::ChgTabActionExecute(QAction *action)
+{
+    QWidget *page = nullptr;
+    switch (action->property("Tag").toInt()) {
+    case 0: page = WeekSheet; break;
+    case 10: page = MemoSheets[0]; break;
+    case 11: page = MemoSheets[1]; break;
+    case 12: page = MemoSheets[2]; break;
+    case 20: page = FindSheet; break;
+    case 30: page = OptSheet; break;
+    default: return;
+    }
+    if (RzPageControl1->IsTabVisible(RzPageControl1->IndexOf(page)))
+        RzPageControl1->SetActivePage(page);
+}
+
+void TLorvaneForm::RzPageControl1Changing(int, bool *)
+{
+    CommitWeek();
+}
+
+void TLorvaneForm::RzPageControl1Change()
+{
+    const int index = SelectedButtonIndex();
+    if (index >= 0 && RzPageControl1->ActivePage() == WeekSheet && DayMemos[index]->isVisible())
+        DayMemos[index]->setFocus();
+}
+
+void TLorvaneForm::TabStrEditChange(QLineEdit *edit)
+{
+    const int tab = edit->property("Tag").toInt();
+    if (tab < 0 || tab > 3)
+        return;
+    TabStr[tab] = edit->text();
+    MemRzTabControl->SetTabCaption(tab, PadTabCaption(TabStr[tab]));
+}

@@ -1,0 +1,317 @@
+// The main window: month calendar, week view with the day memos, memo pages, search and
+// option pages. One class; its members are defined in one file per feature:
+// LorvaneLayout.cpp (controls and actions), LorvaneLifecycle.cpp (create, show, close),
+// LorvaneMonthView.cpp, LorvaneWeekView.cpp, LorvaneOptions.cpp (option widgets, colours).
+#pragma once
+
+#include "ColorTable.h"
+#include "EntryStore.h"
+#include "FontTable.h"
+#include "Holiday.h"
+#include "InfoList.h"
+#include "DayText.h"
+#include "MonthGrid.h"
+#include "Moonage.h"
+#include "ProgramLocation.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class GradientStatusBar;
+class HelpViewer;
+class KoyomiUnit;
+class PageControl;
+class PaintBox;
+class Panel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPainter;
+class QPlainTextEdit;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class StatusPane;
+struct SettingKey;
+class TabControl;
+class TModalScrForm;
+class TTodayMsgForm;
+class UsrIniFile;
+
+// Year, month and day as the window keeps them; weekday 1 = Sunday ... 7 = Saturday.
+struct CalendarDate
+{
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Weekday = 0;
+};
+
+// A count-day target of the options page; Day 0 means unset.
+struct CountTarget
+{
+    TDateTime Value = 0;
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+};
+
+struct WeekMetrics
+{
+    int RowHeight = 0;
+    int DateHeight = 0;
+    int DateColumnWidth = 0;
+    int SmallHeight = 0;
+    int MarkWidth = 0;
+};
+
+class TLorvaneForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TLorvaneForm(const ProgramLocation &location, QWidget *parent = nullptr);
+    ~TLorvaneForm() override;
+
+    // The notice and the cover, created after this window (they stay optional, so the
+    // window also runs on its own).
+    void SetNoticeWindows(TTodayMsgForm *todayMsgForm, TModalScrForm *modalScrForm);
+
+    // Life cycle (LorvaneLifecycle.cpp).
+    void FormCreate();
+    void FormShow();
+    void AfterShow();
+    void FormCloseQuery(bool &canClose);
+    void FormClose();
+    void FormDestroy();
+    void HelpActionExecute();
+    void CloseActionExecute();
+    void UrlLabelClick();
+    QString PadTabCaption(const QString &text) const;
+
+    // Month view (LorvaneMonthView.cpp).
+    void CalPanelResize();
+    void HeaderPaintBoxPaint(QPainter &painter);
+    void CalPaintBoxPaint(QPainter &painter);
+    void CalPaintBoxMouseDown(QMouseEvent *event);
+    void DrawDateCaption(QPainter &painter, int width, int top, int weekday, int day, int month,
+                         int year, int smallHeight, int bigHeight);
+
+    // Week view (LorvaneWeekView.cpp).
+    void GoToDate(TDateTime moment);
+    void DayChanged(PaintBox *paintBox);
+    void WekMemPanelResize();
+    void WekSplitterMoved();
+    void WekBtnPaintBoxPaint(QPainter &painter);
+    void WekBtnPaintBoxMouseDown(QMouseEvent *event);
+    void WekMemoChange(QPlainTextEdit *memo);
+    void WekMemoEnter(QPlainTextEdit *memo);
+    void WekMemoExit(QPlainTextEdit *memo);
+    void MemRzTabControlChanging(int newIndex, bool *allowChange);
+    void MemRzTabControlChange();
+    void ChgMemoActionExecute(QAction *action);
+    void ChgTabActionExecute(QAction *action);
+    void RzPageControl1Changing(int newIndex, bool *allowChange);
+    void RzPageControl1Change();
+    void TabStrEditChange(QLineEdit *edit);
+    void CommitWeek();
+
+    // Options and colours (LorvaneOptions.cpp).
+    void ApplyColor(int index, TColor value);
+    void TabStyle1ComboBoxChange();
+    void TabStyle2ComboBoxChange();
+
+    // State read by the views and by tests.
+    const CalendarDate &SelectedDate() const { return Selected; }
+    const std::array<DayCell, MonthGrid::kCells> &MonthCells() const { return MonthCellData; }
+    const std::array<DayCell, 7> &WeekCells() const { return WeekCellData; }
+    bool SingleDayMode() const { return SingleDay; }
+    bool FirstShown() const { return Shown; }
+    int StartWeekIndex() const;
+    QString ProgramDir() const { return Location.ProgramDir(); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Construction of the controls (LorvaneLayout.cpp).
+    void CreateActions();
+    void CreateMenus();
+    QWidget *CreateCalendarPanel();
+    QWidget *CreateRightPanel();
+    QWidget *CreateWeekSheet();
+    QWidget *CreateMemoSheet(int page);
+    QWidget *CreateFindSheet();
+    QWidget *CreateOptionSheet();
+    QWidget *CreateDataOptionPage();
+    QWidget *CreateNoticeOptionPage();
+    QWidget *CreateOtherOptionPage();
+    QWidget *CreateVersionPage();
+    void CreateStatusBar();
+    void CreateDayMemos();
+    QToolButton *CreateActionButton(const QString &name, QAction *action, QWidget *parent);
+    QAction *FindAction(const QString &name) const;
+
+    // Option widgets <-> settings (LorvaneOptions.cpp).
+    void ReadOptionWidgets();
+    void WriteOptionWidgets();
+    void ReadCountTarget(const SettingKey &key, int target);
+
+    // Week view helpers (LorvaneWeekView.cpp).
+    void FillDayCell(DayCell &cell, int year, int month, int day);
+    void PlaceDayMemos();
+    void ShowSingleDayMemo(int index);
+    int SelectedButtonIndex() const;
+    int WeekRowOf(int year, int month, int day) const;
+    QRect WeekMarkRect(int index, int category) const;
+    QFont FontAtHeight(const QFont &font, int pixelHeight, bool bold = false) const;
+    QColor Color(ColorIndex index) const;
+
+    // Life-cycle helpers (LorvaneLifecycle.cpp).
+    void ReadGeneralSettings();
+    void WriteGeneralSettings();
+    bool SaveData();
+    SaveOptions CurrentSaveOptions() const;
+    CalendarTextInputs CalendarInputs() const;
+    void SetUpMemoPages();
+
+public:
+    // Controls, named as the objectNames that tests and the help contexts use.
+    Panel *CalPanel = nullptr;
+    PaintBox *HeaderPaintBox = nullptr;
+    QWidget *CalBtnPanel = nullptr;
+    PaintBox *CalPaintBox = nullptr;
+    QWidget *CalBottomPanel = nullptr;
+    QToolButton *HelpButton = nullptr;
+    QToolButton *BefYearBtn = nullptr;
+    QToolButton *BefMonBtn = nullptr;
+    QToolButton *TodayBtn = nullptr;
+    QToolButton *NxtMonBtn = nullptr;
+    QToolButton *NxtYearBtn = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    QWidget *RightBackPanel = nullptr;
+    PageControl *RzPageControl1 = nullptr;
+    QWidget *WeekSheet = nullptr;
+    std::array<QWidget *, 3> MemoSheets{};
+    QWidget *FindSheet = nullptr;
+    QWidget *OptSheet = nullptr;
+
+    QWidget *WekPanel = nullptr;
+    QSplitter *WekSplitter = nullptr;
+    PaintBox *WekBtnPaintBox = nullptr;
+    Panel *WekMemPanel = nullptr;
+    QWidget *WekBottomPanel = nullptr;
+    QWidget *WekNavPanel = nullptr;
+    QToolButton *BefWekBtn = nullptr;
+    QToolButton *TodayBtn2 = nullptr;
+    QToolButton *NxtWekBtn = nullptr;
+    TabControl *MemRzTabControl = nullptr;
+    std::array<QPlainTextEdit *, 7> DayMemos{};
+    std::array<QPlainTextEdit *, 3> ToDoMemos{};
+
+    QListWidget *FindListBox = nullptr;
+    QComboBox *FindStrComboBox = nullptr;
+
+    PageControl *RzPageControl2 = nullptr;
+    QLineEdit *OptDatFileEdit = nullptr;
+    QLineEdit *OptInfFileEdit = nullptr;
+    QLineEdit *OptBackupDirEdit = nullptr;
+    QComboBox *SavYearComboBox = nullptr;
+    std::array<QLineEdit *, 3> OptMemFileEdits{};
+    std::array<QLineEdit *, 3> OptMemTitEdits{};
+    QCheckBox *SaveUtf8CheckBox = nullptr;
+    QCheckBox *MsgShowCheckBox = nullptr;
+    QCheckBox *OnceCheckBox = nullptr;
+    std::array<QCheckBox *, 4> ChkCheckBoxes{};
+    QCheckBox *NoChkCheckBox = nullptr;
+    QLineEdit *MsgSoundEdit = nullptr;
+    QCheckBox *FitMsgCheckBox = nullptr;
+    QCheckBox *ModalScrCheckBox = nullptr;
+    QLineEdit *ModalAlphaEdit = nullptr;
+    QComboBox *StrWkComboBox = nullptr;
+    QCheckBox *IMECheckBox = nullptr;
+    QCheckBox *KoyomiCheckBox = nullptr;
+    std::array<QLineEdit *, 2> CntYearEdits{};
+    std::array<QLineEdit *, 2> CntMonEdits{};
+    std::array<QLineEdit *, 2> CntDayEdits{};
+    QCheckBox *CntCurPosCheckBox = nullptr;
+    QComboBox *MonTimComboBox = nullptr;
+    std::array<QLineEdit *, 3> MarkEdits{};
+    std::array<QLineEdit *, 4> TabStrEdits{};
+    QComboBox *TabStyle1ComboBox = nullptr;
+    QComboBox *TabStyle2ComboBox = nullptr;
+    QLabel *VersionLabel = nullptr;
+    QLabel *UrlLabel = nullptr;
+
+    GradientStatusBar *RzStatusBar1 = nullptr;
+    StatusPane *RzStatusPane1 = nullptr;
+    StatusPane *RzStatusPane2 = nullptr;
+    StatusPane *RzStatusPane3 = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    QList<QAction *> ActionList1;
+    QMenu *JumpPopupMenu = nullptr;
+    QMenu *CalPopupMenu = nullptr;
+    QMenu *FindPopupMenu = nullptr;
+    QAction *MovCntDay1Item = nullptr;
+    QAction *MovCntDay2Item = nullptr;
+
+    // State of the running program, built by FormCreate.
+    std::unique_ptr<UsrIniFile> SettingsStore;
+    FontTable Fonts;
+    ColorTable Colors;
+    EntryStore Store; // EntryList and the data file
+    InfoList Info;
+    QString DataDir;
+    QString BackupDir;
+    QString ExtInfFile;
+    std::array<QString, 4> TabStr;
+    std::array<QString, 3> MemoFile;
+    std::array<QString, 3> MemoTitle;
+    std::unique_ptr<KoyomiUnit> Koyomi;
+    HolidayTable Holidays;
+    std::unique_ptr<CalendarTextSource> CalendarText;
+    QCursor SpuitCursor; // the eyedropper of the colour page
+    CalendarDate Today;
+    QTime TimeOfDay;
+    MoonPhaseInfo CurrentMoon;
+    int CalMoonTime = 21;
+    std::array<CountTarget, 2> CountTargets{};
+    int Version = 0;
+    bool NoticePending = false;
+    bool ForceRefresh = false;
+
+private:
+    ProgramLocation Location;
+    TTodayMsgForm *TodayMsgForm = nullptr;
+    TModalScrForm *ModalScrForm = nullptr;
+    HelpViewer *Help = nullptr;
+
+    CalendarDate Selected;
+    CalendarDate Previous;
+    int WeekRow = 0;
+    int PreviousWeekRow = 0;
+    std::array<DayCell, MonthGrid::kCells> MonthCellData{};
+    std::array<DayCell, 7> WeekCellData{};
+    WeekMetrics Metrics;
+    int CellWidth = 0;
+    int CellHeight = 0;
+    int DateFontHeight = 0;
+    int MarkFontHeight = 0;
+    bool Shown = false;
+    bool ShowDone = false;
+    bool SingleDay = false;
+};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QUuid>
 
@@ -63,4 +64,34 @@ TEST(SingleInstance, LeftoverSocketFileOfAKilledCopyIsReplaced)
     SingleInstance second(key);
     EXPECT_EQ(second.Start(), SingleInstance::Outcome::Second);
     EXPECT_TRUE(activated.wait(3000));
+}
+
+// The second copy as its own process, so the lock is held by another process id. It runs
+// this binary with the key in the environment; the test below is its body.
+TEST(SingleInstance, SecondProcessFindsTheFirstAndAsksIt)
+{
+    const QString key = UniqueKey();
+    SingleInstance first(key);
+    ASSERT_EQ(first.Start(), SingleInstance::Outcome::First);
+    QSignalSpy activated(&first, &SingleInstance::ActivateRequested);
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LV_SECOND_INSTANCE_KEY"_s, key);
+    second.setProcessEnvironment(environment);
+    second.start(QCoreApplication::applicationFilePath(),
+                 {u"--gtest_filter=SingleInstanceChild.*"_s});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    EXPECT_TRUE(activated.wait(10000));
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().toStdString();
+}
+
+TEST(SingleInstanceChild, StartsAsSecond)
+{
+    const QString key = qEnvironmentVariable("LV_SECOND_INSTANCE_KEY");
+    if (key.isEmpty())
+        GTEST_SKIP() << "runs only as the second process of the test above";
+    SingleInstance second(key);
+    EXPECT_EQ(second.Start(), SingleInstance::Outcome::Second);
 }

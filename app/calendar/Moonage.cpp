@@ -97,9 +97,35 @@ long double Reduce360(long double degrees)
     return r;
 }
 
+// Cosine and sine of an angle in degrees. Whole turns and quadrants are taken off in degrees,
+// where the subtraction is exact, so the library's functions only see |x| ≤ π/4: their own
+// reduction of larger long double arguments costs several times the whole series.
+long double QuadrantCos(long double degrees, int quarterTurns)
+{
+    const long double turn = std::fmod(degrees, 360.0L);
+    const long double quadrant = std::round(turn / 90);
+    const long double r = (turn - quadrant * 90) * kRadiansPerDegree;
+    switch (((static_cast<int>(quadrant) + quarterTurns) % 4 + 4) % 4) {
+    case 0:
+        return std::cos(r);
+    case 1:
+        return -std::sin(r);
+    case 2:
+        return -std::cos(r);
+    default:
+        return std::sin(r);
+    }
+}
+
+long double CosDeg(long double degrees)
+{
+    return QuadrantCos(degrees, 0);
+}
+
+// sin x = cos(x − 90°): one quarter turn back.
 long double SinDeg(long double degrees)
 {
-    return std::sin(degrees * kRadiansPerDegree);
+    return QuadrantCos(degrees, -1);
 }
 
 // Brings an unreduced difference of longitudes into [−180, 180].
@@ -140,7 +166,7 @@ long double MoonLongitude(long double mjd)
     const long double t = (mjd - kJ2000 + kDynamicalOffset) / 36525;
     long double lambda = 218.3166L + 481267.8811L * t - 0.0015L * t * t;
     for (const MoonTerm &term : kMoonTerms)
-        lambda += term.Amplitude * std::cos((term.Rate * t + term.Phase) * kRadiansPerDegree);
+        lambda += term.Amplitude * CosDeg(term.Rate * t + term.Phase);
     return Reduce360(lambda);
 }
 

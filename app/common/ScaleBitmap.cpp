@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -85,8 +86,14 @@ bool ScaleBitmap(const QImage &source, QImage &target, double scale, int width, 
                  int quality)
 {
     if (scale > 0) {
-        width = static_cast<int>(scale * source.width());
-        height = static_cast<int>(scale * source.height());
+        // A size beyond int is no image we could make.
+        const double scaledWidth = std::trunc(scale * source.width());
+        const double scaledHeight = std::trunc(scale * source.height());
+        if (scaledWidth > std::numeric_limits<int>::max()
+            || scaledHeight > std::numeric_limits<int>::max())
+            return false;
+        width = static_cast<int>(scaledWidth);
+        height = static_cast<int>(scaledHeight);
     }
     if (width <= 0 || height <= 0 || source.isNull())
         return false;

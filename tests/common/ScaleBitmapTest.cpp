@@ -41,6 +41,7 @@ TEST(ScaleBitmap, SizeRules)
     EXPECT_FALSE(ScaleBitmap(source, target, 0, 10, 0, kScaleCubic));
     EXPECT_FALSE(ScaleBitmap(source, target, 0.001, 10, 10, kScaleCubic)); // rounds to 0 × 0
     EXPECT_FALSE(ScaleBitmap(QImage(), target, 1, 10, 10, kScaleCubic));
+    EXPECT_FALSE(ScaleBitmap(source, target, 1e12, 10, 10, kScaleCubic));
     EXPECT_EQ(target, untouched);
 }
 

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -38,13 +38,6 @@ void Write(const QByteArray &bytes, FILE *stream = stdout)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
-int UsageError(const QString &message)
-{
-    Write((u"lvcal: "_s + message + u"\n詳しくは lvcal --help を見てください。\n"_s).toUtf8(),
-          stderr);
-    return kExitUsage;
-}
-
 std::optional<QDate> ParseDay(const QString &text)
 {
     static const QRegularExpression pattern(u"^(\\d{4})-(\\d{2})-(\\d{2})$"_s);
@@ -66,61 +59,80 @@ std::optional<QDate> ParseMonth(const QString &text)
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
+// What the command line asks for: one month, or a range of days as TSV.
+struct Request
+{
+    bool Tsv = false;
+    QDate From; // the month's first day when not Tsv
+    QDate To;
+};
+
+// The request, or the message that says what is wrong with the arguments.
+std::variant<Request, QString> ParseArguments(QStringList args)
+{
+    Request request;
+    if (args.removeAll(u"--tsv"_s) > 0) {
+        request.Tsv = true;
+        if (args.size() != 2)
+            return u"--tsv には開始日と終了日の二つ (YYYY-MM-DD) を指定してください。"_s;
+        const std::optional<QDate> from = ParseDay(args[0]);
+        const std::optional<QDate> to = ParseDay(args[1]);
+        if (!from)
+            return u"開始日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[0]);
+        if (!to)
+            return u"終了日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[1]);
+        if (*from > *to)
+            return u"開始日が終了日より後になっています。"_s;
+        request.From = *from;
+        request.To = *to;
+        return request;
+    }
+    for (const QString &arg : args) {
+        if (arg.startsWith(u'-'))
+            return u"不明なオプション「%1」です。"_s.arg(arg);
+    }
+    if (args.size() > 1)
+        return u"引数が多すぎます。"_s;
+    if (args.isEmpty()) {
+        const QDate today = QDate::currentDate();
+        request.From = QDate(today.year(), today.month(), 1);
+        return request;
+    }
+    const std::optional<QDate> month = ParseMonth(args[0]);
+    if (!month)
+        return u"「%1」は YYYY-MM の形の正しい月ではありません。"_s.arg(args[0]);
+    request.From = *month;
+    return request;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-
     if (args.contains(u"--help"_s) || args.contains(u"-h"_s)) {
         Write(kUsage);
         return 0;
     }
-
-    std::optional<QDate> from;
-    std::optional<QDate> to;
-    std::optional<QDate> month;
-    if (!args.isEmpty() && args.first() == u"--tsv") {
-        if (args.size() != 3)
-            return UsageError(
-                u"--tsv には開始日と終了日の二つ (YYYY-MM-DD) を指定してください。"_s);
-        from = ParseDay(args[1]);
-        to = ParseDay(args[2]);
-        if (!from)
-            return UsageError(
-                u"開始日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[1]));
-        if (!to)
-            return UsageError(
-                u"終了日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[2]));
-        if (*from > *to)
-            return UsageError(u"開始日が終了日より後になっています。"_s);
-    } else if (const auto option = std::find_if(
-                   args.begin(), args.end(), [](const QString &a) { return a.startsWith(u'-'); });
-               option != args.end()) {
-        return UsageError(u"不明なオプション「%1」です。"_s.arg(*option));
-    } else if (args.size() == 1) {
-        month = ParseMonth(args.first());
-        if (!month)
-            return UsageError(
-                u"「%1」は YYYY-MM の形の正しい月ではありません。"_s.arg(args.first()));
-    } else if (args.size() > 1) {
-        return UsageError(u"引数が多すぎます。"_s);
-    } else {
-        month = QDate::currentDate();
+    const std::variant<Request, QString> parsed = ParseArguments(args);
+    if (const QString *error = std::get_if<QString>(&parsed)) {
+        Write((u"lvcal: "_s + *error + u"\n詳しくは lvcal --help を見てください。\n"_s).toUtf8(),
+              stderr);
+        return kExitUsage;
     }
+    const Request &request = std::get<Request>(parsed);
 
     KoyomiUnit koyomi(QCoreApplication::applicationDirPath());
     if (!koyomi.Ready)
         Write((u"lvcal: "_s + koyomi.LoadError + u" (旧暦の欄は空になります)\n"_s).toUtf8(),
               stderr);
     DayReport report(koyomi);
-
-    if (month) {
-        Write(report.MonthListing(month->year(), month->month()));
+    if (!request.Tsv) {
+        Write(report.MonthListing(request.From.year(), request.From.month()));
         return 0;
     }
-    for (QDate day = *from; day <= *to; day = day.addDays(1))
+    for (QDate day = request.From; day <= request.To; day = day.addDays(1))
         Write(report.TsvLine(day));
     return 0;
 }

@@ -40,7 +40,7 @@ void Write(const QByteArray &bytes, FILE *stream = stdout)
 
 std::optional<QDate> ParseDay(const QString &text)
 {
-    static const QRegularExpression pattern(u"^(\\d{4})-(\\d{2})-(\\d{2})$"_s);
+    static const QRegularExpression pattern(u"^([0-9]{4})-([0-9]{2})-([0-9]{2})$"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<QDate> ParseDay(const QString &text)
 
 std::optional<QDate> ParseMonth(const QString &text)
 {
-    static const QRegularExpression pattern(u"^(\\d{4})-(\\d{2})$"_s);
+    static const QRegularExpression pattern(u"^([0-9]{4})-([0-9]{2})$"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;

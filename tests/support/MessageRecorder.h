@@ -14,6 +14,10 @@ public:
     bool Show(const ShownMessage &message) override
     {
         Messages.append(message);
+        // Only questions are answered; an error box before a question must not use up
+        // the question's answer.
+        if (message.kind != ShownMessage::Kind::Question)
+            return false;
         return Answers.isEmpty() ? DefaultAnswer : Answers.takeFirst();
     }
 

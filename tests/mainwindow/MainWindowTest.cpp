@@ -1,0 +1,273 @@
+// The main window driven as a user drives it, on a temporary program folder.
+#include "WindowFixture.h"
+
+#include "CloseOnTermination.h"
+#include "PageControl.h"
+#include "PaintBox.h"
+#include "Panel.h"
+#include "TabControl.h"
+#include "TextFile.h"
+
+#include <QAction>
+#include <QScreen>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Index of the selected day's memo in the displayed week.
+int SelectedIndex(const TLorvaneForm &form)
+{
+    for (int i = 0; i < 7; ++i) {
+        if (form.WeekCells()[i].Day == form.SelectedDate().Day)
+            return i;
+    }
+    return -1;
+}
+
+int WeekIndexOf(const TLorvaneForm &form, QDate date)
+{
+    for (int i = 0; i < 7; ++i) {
+        const DayCell &cell = form.WeekCells()[i];
+        if (QDate(cell.Year, cell.Month, cell.Day) == date)
+            return i;
+    }
+    return -1;
+}
+
+// The whole month cell of a day, as the grid lays it out.
+QRect MonthCellRect(const TLorvaneForm &form, int day)
+{
+    const int cellWidth = form.CalPaintBox->width() / 7;
+    const int cellHeight = form.CalPaintBox->height() / 6;
+    for (int k = 0; k < MonthGrid::kCells; ++k) {
+        if (form.MonthCells()[k].Day == day)
+            return MonthGrid::FullCellRect(k, cellWidth, cellHeight);
+    }
+    return {};
+}
+
+QRect WeekButtonRect(const TLorvaneForm &form, int index)
+{
+    const int rowHeight = form.WekPanel->height() / 7;
+    return QRect(0, index * rowHeight, form.WekBtnPaintBox->width(), rowHeight);
+}
+
+QStringList DataLines(const TestFolder &folder)
+{
+    return ReadTextLines(folder.FilePath(u"LV_DATA.TXT"_s)).value_or(QStringList());
+}
+
+} // namespace
+
+TEST_F(WindowTest, FirstStartWithoutSettingsUsesTheDefaults)
+{
+    auto form = Start();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form->size(), QSize(720, 540));
+    EXPECT_EQ(form->pos(), QPoint((screen.width() - 720) / 2, (screen.height() - 540) / 2));
+    EXPECT_EQ(form->CalPanel->width(), 240);
+    EXPECT_EQ(form->windowTitle(), u"ロルヴァン"_s);
+
+    PageControl *pages = form->RzPageControl1;
+    EXPECT_EQ(pages->ActivePage(), form->WeekSheet);
+    const int memo1 = pages->IndexOf(form->MemoSheets[0]);
+    EXPECT_TRUE(pages->IsTabVisible(memo1));
+    EXPECT_EQ(pages->Caption(memo1).trimmed(), u"メモ"_s);
+    EXPECT_GT(pages->Caption(memo1).size(), 2); // padded towards the width of "週間予定"
+    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[1])));
+    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[2])));
+    EXPECT_EQ(form->MemRzTabControl->TabIndex(), 0);
+    EXPECT_EQ(form->MemRzTabControl->TabCaption(2).trimmed(), u"記念日"_s);
+    EXPECT_EQ(form->ActionList1.size(), 30);
+    EXPECT_TRUE(Messages.Messages.isEmpty()) << Messages.Messages.value(0).text.toStdString();
+
+    // Today is selected, and the week shown is today's.
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(form->SelectedDate().Day, today.day());
+    EXPECT_GE(WeekIndexOf(*form, today), 0);
+
+    ASSERT_TRUE(form->close());
+    const QByteArray settings = Folder.Read(u"Lorvane.INI"_s);
+    EXPECT_TRUE(settings.contains("WinWidth=720"));
+    EXPECT_TRUE(settings.contains("CalWidth=240"));
+    EXPECT_TRUE(settings.contains("MemoTitle=\xE3\x83\xA1\xE3\x83\xA2")); // メモ
+    // Closing without an edit writes no data file.
+    EXPECT_FALSE(QFile::exists(Folder.FilePath(u"LV_DATA.TXT"_s)));
+}
+
+TEST_F(WindowTest, TypedNoteShowsItsMarkAtOnceAndIsSavedUnderItsKey)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
+    auto form = Start();
+    const int index = SelectedIndex(*form);
+    ASSERT_GE(index, 0);
+    const QRect monthCell = MonthCellRect(*form, 28);
+    const QRect weekButton = WeekButtonRect(*form, index);
+    // A Wednesday without notes: nothing red in its cell or on its button.
+    ASSERT_EQ(RedPixels(form->CalPaintBox->grab().toImage(), monthCell), 0);
+    ASSERT_EQ(RedPixels(form->WekBtnPaintBox->grab().toImage(), weekButton), 0);
+
+    QPlainTextEdit *memo = form->DayMemos[index];
+    Type(memo, u"歯医者"_s);
+    QTest::keyClick(memo, Qt::Key_Return);
+    Type(memo, u"3時"_s);
+    EXPECT_EQ(form->WeekCells()[index].Texts[0], u"歯医者\\n3時"_s);
+    EXPECT_GT(RedPixels(form->CalPaintBox->grab().toImage(), monthCell), 0);
+    EXPECT_GT(RedPixels(form->WekBtnPaintBox->grab().toImage(), weekButton), 0);
+
+    ASSERT_TRUE(form->close());
+    form.reset();
+    EXPECT_EQ(DataLines(Folder), QStringList{u"0020240228=歯医者\\n3時"_s});
+    EXPECT_FALSE(Folder.Read(u"LV_DATA.TXT"_s).startsWith("\xEF\xBB\xBF")); // Windows-31J
+
+    auto again = Start();
+    EXPECT_EQ(again->DayMemos[index]->toPlainText(), u"歯医者\n3時"_s);
+    EXPECT_GT(RedPixels(again->CalPaintBox->grab().toImage(), MonthCellRect(*again, 28)), 0);
+}
+
+TEST_F(WindowTest, SwitchingTheCategoryStoresTheEditOfANeighbouringMonthFirst)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
+    Folder.Write(u"LV_DATA.TXT"_s, "0120240302=train\r\n0200000301=anniversary\r\n");
+    auto form = Start();
+    // Weeks from Sunday: 25 February to 2 March.
+    EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 2, 25)), 0);
+    const int march1 = WeekIndexOf(*form, QDate(2024, 3, 1));
+    ASSERT_EQ(march1, 5);
+    EXPECT_EQ(form->WeekCells()[6].Texts[1], u"train"_s);
+    EXPECT_EQ(form->WeekCells()[march1].Texts[2], u"anniversary"_s);
+
+    Type(form->DayMemos[march1], u"会議"_s);
+    EXPECT_TRUE(form->WeekCells()[march1].Dirty);
+    ASSERT_TRUE(form->MemRzTabControl->SetTabIndex(1));
+    EXPECT_TRUE(form->Store.Entries().Lines().contains(u"0020240301=会議"_s));
+    EXPECT_EQ(form->DayMemos[6]->toPlainText(), u"train"_s);
+    EXPECT_EQ(form->DayMemos[march1]->toPlainText(), QString());
+}
+
+TEST_F(WindowTest, CalendarCategoryIsReadOnlyWithMoonLineHolidayAndAlmanac)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/21 10:00:00\r\n"_s);
+    auto form = Start();
+    form->findChild<QAction *>(u"ChgMemo4Action"_s)->trigger();
+    EXPECT_EQ(form->MemRzTabControl->TabIndex(), 3);
+    const int holiday = WeekIndexOf(*form, QDate(2024, 2, 23));
+    ASSERT_GE(holiday, 0);
+    QPlainTextEdit *memo = form->DayMemos[holiday];
+    EXPECT_TRUE(memo->isReadOnly());
+    const QStringList lines = memo->toPlainText().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(u"月齢 "_s)) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], u"天皇誕生日"_s);
+    EXPECT_TRUE(lines[2].startsWith(u"旧"_s) && lines[2].size() > 1) << lines[2].toStdString();
+}
+
+TEST_F(WindowTest, FailedSaveAsksAndNoKeepsTheWindowOpen)
+{
+    const QString missing = Folder.FilePath(u"missing/LV_DATA.TXT"_s);
+    WriteSettings(u"[General]\r\nDataFile=%1\r\n[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s
+                          .arg(missing));
+    auto form = Start();
+    Type(form->DayMemos[SelectedIndex(*form)], u"x"_s);
+
+    Messages.Answers = {false};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(Messages.Messages.size(), 2);
+    EXPECT_EQ(Messages.Messages[0].kind, ShownMessage::Kind::Error);
+    EXPECT_TRUE(Messages.Messages[0].text.startsWith(u"ディレクトリ ["_s));
+    EXPECT_EQ(Messages.Messages[1].kind, ShownMessage::Kind::Question);
+    EXPECT_EQ(Messages.Messages[1].text, u"このまま終了してもよいですか?"_s);
+    // The settings are written before the data, also when the close is refused.
+    EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("CalWidth=240"));
+
+    Messages.Answers = {true};
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(WindowTest, WeeksStartOnMondayWhenSoSet)
+{
+    WriteSettings(u"[Option]\r\nWeekStart=2\r\n[Test]\r\nDebugTime=2024/09/01 10:00:00\r\n"_s);
+    auto form = Start();
+    // Sunday the 1st lies in the last column, and its week runs from the Monday before.
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(form->MonthCells()[k].Day, 0) << k;
+    EXPECT_EQ(form->MonthCells()[6].Day, 1);
+    EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 8, 26)), 0);
+    EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 9, 1)), 6);
+    ASSERT_TRUE(form->close());
+    EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("WeekStart=2"));
+}
+
+TEST_F(WindowTest, SelectedDayButtonTogglesSingleDayMode)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
+    auto form = Start();
+    const int selected = SelectedIndex(*form);
+    const auto visibleMemos = [&] {
+        QList<int> visible;
+        for (int i = 0; i < 7; ++i) {
+            if (form->DayMemos[i]->isVisible())
+                visible.append(i);
+        }
+        return visible;
+    };
+    const auto click = [&](int index, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(form->WekBtnPaintBox, button, {},
+                          WeekButtonRect(*form, index).center());
+    };
+
+    click(selected, Qt::RightButton); // the right button does not toggle
+    EXPECT_FALSE(form->SingleDayMode());
+    click(selected);
+    EXPECT_TRUE(form->SingleDayMode());
+    EXPECT_EQ(visibleMemos(), QList<int>{selected});
+    EXPECT_EQ(form->DayMemos[selected]->geometry(), form->WekMemPanel->rect());
+
+    // Another day in single-day mode selects it and shows only its memo.
+    const int other = selected == 0 ? 1 : 0;
+    click(other);
+    EXPECT_TRUE(form->SingleDayMode());
+    EXPECT_EQ(form->SelectedDate().Day, form->WeekCells()[other].Day);
+    EXPECT_EQ(visibleMemos(), QList<int>{other});
+
+    click(other);
+    EXPECT_FALSE(form->SingleDayMode());
+    EXPECT_EQ(visibleMemos().size(), 7);
+    EXPECT_EQ(form->DayMemos[3]->geometry().top(), 3 * (form->WekPanel->height() / 7));
+}
+
+TEST_F(WindowTest, ClickingADayInTheMonthSelectsItWithoutRebuildingTheSameWeek)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
+    auto form = Start();
+    QPlainTextEdit *memo = form->DayMemos[SelectedIndex(*form)];
+    Type(memo, u"draft"_s);
+    // 29 February lies in the same week: the memos keep their text and caret.
+    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, MonthCellRect(*form, 29).center());
+    EXPECT_EQ(form->SelectedDate().Day, 29);
+    EXPECT_EQ(memo->toPlainText(), u"draft"_s);
+    EXPECT_EQ(memo->textCursor().position(), 5);
+    EXPECT_TRUE(form->Store.Entries().Lines().contains(u"0020240228=draft"_s));
+
+    // 5 February lies in another week: the week is rebuilt around it.
+    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, MonthCellRect(*form, 5).center());
+    EXPECT_EQ(form->SelectedDate().Day, 5);
+    EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 2, 4)), 0);
+    // The month cell of the week left shows the committed note's mark.
+    EXPECT_EQ(form->MonthCells()[MonthGrid(5, 29, 0).CellOfDay(28)].Texts[0], u"draft"_s);
+}
+
+TEST_F(WindowTest, TerminationSignalClosesThroughTheCloseQueryAndSaves)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
+    auto form = Start();
+    CloseOnTermination terminator(form.get());
+    Type(form->DayMemos[SelectedIndex(*form)], u"unsaved"_s);
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
+    EXPECT_EQ(DataLines(Folder), QStringList{u"0020240228=unsaved"_s});
+}

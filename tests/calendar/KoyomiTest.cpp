@@ -43,7 +43,7 @@ TEST(KoyomiUnit, LibraryWithoutTheExports)
 {
     // Any loadable library that is not ours: a platform plugin of Qt under our file name.
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + u"/platforms"_s);
-    const QStringList found = plugins.entryList({ u"*minimal*"_s }, QDir::Files);
+    const QStringList found = plugins.entryList({ u"*offscreen*"_s }, QDir::Files);
     ASSERT_FALSE(found.isEmpty());
     TestFolder folder;
     ASSERT_TRUE(QFile::copy(plugins.filePath(found.first()), folder.FilePath(kLibraryFile)));

@@ -270,6 +270,7 @@ void TLorvaneForm::CreateDayMemos()
         memo->setObjectName(u"DayMemo%1"_s.arg(i));
         memo->setProperty("Tag", i);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setTabChangesFocus(true);
         memo->setFont(Fonts[FontIndex::MemoFont]);
         memo->installEventFilter(this);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] { WekMemoChange(memo); });
@@ -286,6 +287,7 @@ QWidget *TLorvaneForm::CreateMemoSheet(int page)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *memo = Named(new QPlainTextEdit(sheet), u"ToDoMemo%1"_s.arg(page + 1));
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setTabChangesFocus(true);
     memo->installEventFilter(this);
     layout->addWidget(memo);
     ToDoMemos[page] = memo;

@@ -95,7 +95,7 @@ void TLorvaneForm::HeaderPaintBoxPaint(QPainter &painter)
 
     painter.setFont(FontAtHeight(Fonts[FontIndex::DateFont], CellWidth / 2));
     const QFontMetrics metrics = painter.fontMetrics();
-    const int y = height - metrics.height() - 4;
+    const int y = height - CellWidth / 2 - 4;
     QRect box(QPoint(1, y), QPoint(CellWidth - 2, height - 2));
     int widest = 0;
     for (int k = 0; k < 7; ++k)

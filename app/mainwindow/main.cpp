@@ -19,7 +19,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Lorvane"_s);
-    QGuiApplication::setApplicationDisplayName(u"Lorvane"_s);
     QGuiApplication::setDesktopFileName(u"lorvane"_s);
 
     // A second copy brings the first one forward and ends without a word.

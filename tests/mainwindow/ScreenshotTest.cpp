@@ -1,0 +1,37 @@
+// Pictures of the window for a person to look at: run with LV_SCREENSHOT_DIR set to a
+// folder; without it the test is skipped.
+#include "WindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+TEST_F(WindowTest, Screenshots)
+{
+    const QString target = qEnvironmentVariable("LV_SCREENSHOT_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "LV_SCREENSHOT_DIR not set";
+    QDir().mkpath(target);
+
+    // Golden Week 2024: 3, 4, 5 May and the substitute holiday on the 6th.
+    WriteSettings(u"[Test]\r\nDebugTime=2024/05/08 10:00:00\r\n"_s);
+    {
+        auto form = Start();
+        EXPECT_TRUE(form->grab().save(target + u"/default.png"_s));
+        ASSERT_TRUE(form->close());
+    }
+
+    const QString notes = u"0020240502=歯医者 15:00\r\n0020240506=帰省から戻る\r\n"
+                          u"0020240508=会議資料\\n提出\r\n0020240510=旅行\r\n"
+                          u"0120240508=ジム\r\n0120240520=車検\r\n0200000505=姪の誕生日\r\n"
+                          u"0200000509=結婚記念日\r\n"_s;
+    Folder.Write(u"LV_DATA.TXT"_s, notes.toUtf8().prepend("\xEF\xBB\xBF"));
+    // A wider day column has room for the moons and the holiday names beside the dates.
+    WriteSettings(u"[General]\r\nWekBtnWidth=230\r\n[Test]\r\nDebugTime=2024/05/08 10:00:00\r\n"_s);
+    auto form = Start();
+    EXPECT_TRUE(form->grab().save(target + u"/notes.png"_s));
+    form->findChild<QAction *>(u"ChgMemo4Action"_s)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(target + u"/calendar-category.png"_s));
+}

@@ -1,5 +1,6 @@
 #include "CloseOnTermination.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -40,8 +41,7 @@ void RestoreHandler(int signalNumber)
 
 } // namespace
 
-CloseOnTermination::CloseOnTermination(QWidget *window, QObject *parent)
-    : QObject(parent), Window(window)
+CloseOnTermination::CloseOnTermination(QObject *parent) : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
         Notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
@@ -68,15 +68,17 @@ void CloseOnTermination::OnSignal()
 {
     char byte = 0;
     [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[1], &byte, 1);
-    if (Window->isVisible())
+    if (Window && Window->isVisible())
         Window->close();
+    else if (!Window)
+        QCoreApplication::quit();
 }
 
 // The session is ending: the window's close query saves; a refused close (the user chose
 // to keep the window after a failed save) asks the session manager to cancel.
 void CloseOnTermination::OnCommitData(QSessionManager &manager)
 {
-    if (!Window->isVisible())
+    if (!Window || !Window->isVisible())
         return;
     if (manager.allowsInteraction()) {
         const bool closed = Window->close();

@@ -13,14 +13,17 @@ class CloseOnTermination : public QObject
     Q_OBJECT
 
 public:
-    // One per process: the signal handlers write into this object's pipe.
-    explicit CloseOnTermination(QWidget *window, QObject *parent = nullptr);
+    // One per process: the signal handlers write into this object's pipe. Created before
+    // the window, so a signal during start-up closes the window once the loop runs.
+    explicit CloseOnTermination(QObject *parent = nullptr);
     ~CloseOnTermination() override;
+
+    void SetWindow(QWidget *window) { Window = window; }
 
 private:
     void OnSignal();
     void OnCommitData(QSessionManager &manager);
 
-    QWidget *Window;
+    QWidget *Window = nullptr;
     QSocketNotifier *Notifier = nullptr;
 };

@@ -21,6 +21,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(u"Lorvane"_s);
     QGuiApplication::setDesktopFileName(u"lorvane"_s);
 
+    // From here on SIGTERM and SIGHUP close the window through its close query.
+    CloseOnTermination terminator;
     // A second copy brings the first one forward and ends without a word.
     SingleInstance instance;
     if (instance.Start() != SingleInstance::Outcome::First)
@@ -38,9 +40,11 @@ int main(int argc, char *argv[])
         lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);
         QObject::connect(&instance, &SingleInstance::ActivateRequested, &lorvaneForm,
                          [&lorvaneForm] { SingleInstance::BringToFront(&lorvaneForm); });
-        CloseOnTermination terminator(&lorvaneForm);
+        terminator.SetWindow(&lorvaneForm);
         lorvaneForm.show();
-        return app.exec();
+        const int exitCode = app.exec();
+        terminator.SetWindow(nullptr);
+        return exitCode;
     } catch (const std::exception &error) {
         ShowErrorMessage(QString::fromLocal8Bit(error.what()));
     } catch (...) {

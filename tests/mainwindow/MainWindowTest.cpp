@@ -265,7 +265,8 @@ TEST_F(WindowTest, TerminationSignalClosesThroughTheCloseQueryAndSaves)
 {
     WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
     auto form = Start();
-    CloseOnTermination terminator(form.get());
+    CloseOnTermination terminator;
+    terminator.SetWindow(form.get());
     Type(form->DayMemos[SelectedIndex(*form)], u"unsaved"_s);
     std::raise(SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));

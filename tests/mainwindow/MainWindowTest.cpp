@@ -9,6 +9,7 @@
 #include "TextFile.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QScreen>
 
 #include <csignal>
@@ -271,4 +272,83 @@ TEST_F(WindowTest, TerminationSignalClosesThroughTheCloseQueryAndSaves)
     std::raise(SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
     EXPECT_EQ(DataLines(Folder), QStringList{u"0020240228=unsaved"_s});
+}
+
+TEST_F(WindowTest, MemoPagesFollowTheirTitlesAndSaveWhenTyped)
+{
+    Folder.Write(u"LV_MEMO.TXT"_s, "first line\r\nsecond\r\n");
+    WriteSettings(u"[General]\r\nMemoTitle2=買い物\r\nTabStr2=\r\n"_s);
+    auto form = Start();
+    PageControl *pages = form->RzPageControl1;
+    // A title whose file does not exist yet: a visible tab over an empty memo.
+    EXPECT_TRUE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[1])));
+    EXPECT_EQ(pages->Caption(pages->IndexOf(form->MemoSheets[1])).trimmed(), u"買い物"_s);
+    EXPECT_TRUE(form->ToDoMemos[1]->toPlainText().isEmpty());
+    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[2])));
+    EXPECT_EQ(form->ToDoMemos[0]->toPlainText(), u"first line\nsecond"_s);
+    // An empty stored caption comes back as its default.
+    EXPECT_EQ(form->MemRzTabControl->TabCaption(1).trimmed(), u"予定2"_s);
+
+    form->findChild<QAction *>(u"ChgMemoYAction"_s)->trigger();
+    EXPECT_EQ(pages->ActivePage(), form->MemoSheets[1]);
+    form->findChild<QAction *>(u"ChgMemoZAction"_s)->trigger(); // hidden: nothing happens
+    EXPECT_EQ(pages->ActivePage(), form->MemoSheets[1]);
+    Type(form->ToDoMemos[1], u"牛乳"_s);
+
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(ReadTextLines(Folder.FilePath(u"LV_MEMO2.TXT"_s)), QStringList{u"牛乳"_s});
+    // Page 1 was not typed in: its file stays as it was.
+    EXPECT_EQ(Folder.Read(u"LV_MEMO.TXT"_s), QByteArray("first line\r\nsecond\r\n"));
+    EXPECT_FALSE(QFile::exists(Folder.FilePath(u"LV_MEMO3.TXT"_s)));
+}
+
+TEST_F(WindowTest, EmptyMonthCellsRunTheMonthMovesAndTheVersionIsShown)
+{
+    // February 2026 from Sunday fills four rows; rows 5 and 6 are empty.
+    WriteSettings(u"[Test]\r\nDebugTime=2026/02/10 10:00:00\r\n"_s);
+    auto form = Start();
+    ASSERT_EQ(form->MonthCells()[0].Day, 1);
+    ASSERT_EQ(form->MonthCells()[28].Day, 0);
+    QAction *next = form->findChild<QAction *>(u"NxtMonAction"_s);
+    QAction *previous = form->findChild<QAction *>(u"BefMonAction"_s);
+    int nextRuns = 0;
+    int previousRuns = 0;
+    QObject::connect(next, &QAction::triggered, [&] { ++nextRuns; });
+    QObject::connect(previous, &QAction::triggered, [&] { ++previousRuns; });
+    const int cellWidth = form->CalPaintBox->width() / 7;
+    const int cellHeight = form->CalPaintBox->height() / 6;
+    const auto centre = [&](int cell) {
+        return MonthGrid::FullCellRect(cell, cellWidth, cellHeight).center();
+    };
+    QTest::mouseClick(form->CalPaintBox, Qt::RightButton, {}, centre(30));
+    EXPECT_EQ(nextRuns, 0);
+    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, centre(30));
+    EXPECT_EQ(nextRuns, 1);
+    EXPECT_EQ(previousRuns, 0);
+    // The selected day itself: nothing happens.
+    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, centre(9));
+    EXPECT_EQ(form->SelectedDate().Day, 10);
+
+    EXPECT_EQ(next->property("Tag").toInt(), 3);
+    EXPECT_EQ(next->property("Category").toString(), u"移動"_s);
+    EXPECT_EQ(next->toolTip(), u"次の月に移動"_s);
+    EXPECT_EQ(form->ActionList1.last()->objectName(), u"FindCopyAllAction"_s);
+    const QString version = form->findChild<QLabel *>(u"VersionLabel"_s)->text();
+    EXPECT_EQ(version, u"Version "_s + QString::number(VersionNumber() / 100.0, 'f', 2));
+}
+
+TEST_F(WindowTest, PadTabCaptionFillsAlternatelyToTheWidthOfTheWeekCaption)
+{
+    auto form = Start();
+    const QFontMetrics metrics(form->Fonts[FontIndex::BaseFont]);
+    const int target = metrics.horizontalAdvance(u"週間予定"_s);
+    const QString padded = form->PadTabCaption(u"メモ"_s);
+    const qsizetype front = padded.indexOf(u'メ');
+    const qsizetype back = padded.size() - front - 2;
+    EXPECT_EQ(padded.trimmed(), u"メモ"_s);
+    EXPECT_TRUE(back == front || back == front + 1) << front << " " << back;
+    EXPECT_LE(metrics.horizontalAdvance(padded), target);
+    EXPECT_TRUE(front + back == 8 || metrics.horizontalAdvance(padded + u' ') > target);
+    // A caption already as wide as the target comes back unchanged.
+    EXPECT_EQ(form->PadTabCaption(u"週間予定"_s), u"週間予定"_s);
 }

@@ -155,6 +155,7 @@ QWidget *TLorvaneForm::CreateCalendarPanel()
     CalPanel = new Panel(u"CalPanel"_s);
     SetHelpContext(CalPanel, 4);
     CalPanel->setMinimumWidth(160);
+    CalPanel->OnResize = [this] { CalPanelResize(); };
     auto *layout = new QVBoxLayout(CalPanel);
     layout->setContentsMargins(8, 6, 6, 6);
     layout->setSpacing(0);

@@ -119,6 +119,8 @@ void TLorvaneForm::CalPaintBoxPaint(QPainter &painter)
         return;
     const std::array<QString, 3> marks{MarkEdits[0]->text(), MarkEdits[1]->text(),
                                        MarkEdits[2]->text()};
+    const QFont dateFont = FontAtHeight(Fonts[FontIndex::DateFont], DateFontHeight);
+    const QFont selectedDateFont = FontAtHeight(Fonts[FontIndex::DateFont], DateFontHeight, true);
     const QFont markFont = FontAtHeight(Fonts[FontIndex::MarkFont], MarkFontHeight);
     const int markAdvance = QFontMetrics(markFont).horizontalAdvance(u"●"_s) + 1;
     const int moonSize = 3 * CellWidth / 4;
@@ -141,7 +143,7 @@ void TLorvaneForm::CalPaintBoxPaint(QPainter &painter)
             background = Color(ColorIndex::SelectBtn);
         painter.fillRect(box, background);
 
-        painter.setFont(FontAtHeight(Fonts[FontIndex::DateFont], DateFontHeight, selected));
+        painter.setFont(selected ? selectedDateFont : dateFont);
         painter.setPen(cell.IsHoliday ? Color(ColorIndex::HoliDay)
                                       : Color(ColorIndex(int(ColorIndex::Week0) + cell.Weekday - 1)));
         QString number = QString::number(cell.Day);

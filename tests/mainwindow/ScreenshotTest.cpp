@@ -2,6 +2,8 @@
 // folder; without it the test is skipped.
 #include "WindowFixture.h"
 
+#include "PageControl.h"
+
 #include <QAction>
 #include <QDir>
 
@@ -34,4 +36,11 @@ TEST_F(WindowTest, Screenshots)
     form->findChild<QAction *>(u"ChgMemo4Action"_s)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(target + u"/calendar-category.png"_s));
+
+    form->RzPageControl1->SetActivePage(form->OptSheet);
+    for (int page = 0; page < form->RzPageControl2->PageCount(); ++page) {
+        form->RzPageControl2->SetActivePageIndex(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(target + u"/options-%1.png"_s.arg(page + 1)));
+    }
 }

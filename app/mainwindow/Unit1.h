@@ -181,7 +181,6 @@ private:
     QColor Color(ColorIndex index) const;
 
     // Life-cycle helpers (LorvaneLifecycle.cpp).
-    void ReadGeneralSettings();
     void WriteGeneralSettings();
     bool SaveData();
     SaveOptions CurrentSaveOptions() const;

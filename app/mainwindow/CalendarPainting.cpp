@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char16_t *kWeekdayNames[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+constexpr const char16_t *kWeekdayNames[] = { u"日", u"月", u"火", u"水", u"木", u"金", u"土" };
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace {
 
 // The write end is all a signal handler may touch: it only writes one byte, and the event
 // loop does the closing.
-int g_signalPipe[2] = {-1, -1};
+int g_signalPipe[2] = { -1, -1 };
 
 extern "C" void OnTerminationSignal(int)
 {
@@ -41,7 +41,8 @@ void RestoreHandler(int signalNumber)
 
 } // namespace
 
-CloseOnTermination::CloseOnTermination(QObject *parent) : QObject(parent)
+CloseOnTermination::CloseOnTermination(QObject *parent)
+    : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) == 0) {
         Notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
@@ -49,8 +50,7 @@ CloseOnTermination::CloseOnTermination(QObject *parent) : QObject(parent)
         InstallHandler(SIGTERM);
         InstallHandler(SIGHUP);
     }
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-            &CloseOnTermination::OnCommitData);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CloseOnTermination::OnCommitData);
 }
 
 CloseOnTermination::~CloseOnTermination()

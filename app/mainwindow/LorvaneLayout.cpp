@@ -38,8 +38,7 @@ void SetHelpContext(QObject *object, int topic)
     object->setProperty("HelpContext", topic);
 }
 
-template<typename Widget>
-Widget *Named(Widget *widget, const QString &name)
+template<typename Widget> Widget *Named(Widget *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
@@ -89,13 +88,14 @@ void TLorvaneForm::CreateActions()
     SetHelpContext(FindAction(u"NxtYearAction"_s), 4);
     SetHelpContext(FindAction(u"BefYearAction"_s), 4);
 
-    for (const char *name : {"ChgMemo1Action", "ChgMemo2Action", "ChgMemo3Action",
-                             "ChgMemo4Action"}) {
+    for (const char *name :
+         { "ChgMemo1Action", "ChgMemo2Action", "ChgMemo3Action", "ChgMemo4Action" }) {
         QAction *action = FindAction(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, action] { ChgMemoActionExecute(action); });
+        connect(action, &QAction::triggered, this,
+                [this, action] { ChgMemoActionExecute(action); });
     }
-    for (const char *name : {"ChgWeekAction", "ChgMemoAction", "ChgMemoYAction",
-                             "ChgMemoZAction", "ChgFindAction"}) {
+    for (const char *name : { "ChgWeekAction", "ChgMemoAction", "ChgMemoYAction", "ChgMemoZAction",
+                              "ChgFindAction" }) {
         QAction *action = FindAction(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, [this, action] { ChgTabActionExecute(action); });
     }
@@ -140,8 +140,7 @@ void TLorvaneForm::CreateMenus()
     FindPopupMenu->addAction(FindAction(u"FindCopyAllAction"_s));
 }
 
-QToolButton *TLorvaneForm::CreateActionButton(const QString &name, QAction *action,
-                                              QWidget *parent)
+QToolButton *TLorvaneForm::CreateActionButton(const QString &name, QAction *action, QWidget *parent)
 {
     auto *button = Named(new QToolButton(parent), name);
     button->setDefaultAction(action);
@@ -191,8 +190,8 @@ QWidget *TLorvaneForm::CreateCalendarPanel()
     NxtYearBtn = CreateActionButton(u"NxtYearBtn"_s, FindAction(u"NxtYearAction"_s), bottom);
     // The five move buttons stay centred under the grid, the help button at the left.
     bottom->OnResize = [this, bottom] {
-        const std::array<QToolButton *, 5> buttons{BefYearBtn, BefMonBtn, TodayBtn, NxtMonBtn,
-                                                   NxtYearBtn};
+        const std::array<QToolButton *, 5> buttons { BefYearBtn, BefMonBtn, TodayBtn, NxtMonBtn,
+                                                     NxtYearBtn };
         const int size = kCalBottomButtonSize;
         int x = (bottom->width() - size * int(buttons.size())) / 2;
         const int y = (bottom->height() - size) / 2;
@@ -281,7 +280,7 @@ void TLorvaneForm::CreateDayMemos()
 
 QWidget *TLorvaneForm::CreateMemoSheet(int page)
 {
-    static constexpr const char *kSheetNames[] = {"Memo1Sheet", "Memo2Sheet", "Memo3Sheet"};
+    static constexpr const char *kSheetNames[] = { "Memo1Sheet", "Memo2Sheet", "Memo3Sheet" };
     auto *sheet = Named(new QWidget, QString::fromLatin1(kSheetNames[page]));
     SetHelpContext(sheet, 6);
     auto *layout = new QVBoxLayout(sheet);
@@ -347,8 +346,8 @@ QWidget *TLorvaneForm::CreateDataOptionPage()
     addPathRow(u"暦情報ファイル"_s, OptInfFileEdit, u"RefInfBtn"_s);
     OptBackupDirEdit = NamedEdit(u"OptBackupDirEdit"_s, page, true);
     addPathRow(u"バックアップ先"_s, OptBackupDirEdit, u"RefBackupBtn"_s);
-    SaveUtf8CheckBox = NamedCheckBox(u"SaveUtf8CheckBox"_s,
-                                     u"データファイルをUnicode(UTF-8)で保存"_s, page);
+    SaveUtf8CheckBox
+        = NamedCheckBox(u"SaveUtf8CheckBox"_s, u"データファイルをUnicode(UTF-8)で保存"_s, page);
     layout->addWidget(SaveUtf8CheckBox, row++, 0, 1, 3);
     SavYearComboBox = Named(new QComboBox(page), u"SavYearComboBox"_s);
     layout->addWidget(SavYearComboBox, row, 0);
@@ -386,8 +385,8 @@ QWidget *TLorvaneForm::CreateNoticeOptionPage()
     OnceCheckBox = NamedCheckBox(u"OnceCheckBox"_s, u"1日1回のみ"_s, page);
     layout->addWidget(MsgShowCheckBox, 0, 0);
     layout->addWidget(OnceCheckBox, 0, 1);
-    static constexpr const char16_t *kConditionCaptions[] = {u"予定1", u"予定2", u"記念日",
-                                                             u"暦情報"};
+    static constexpr const char16_t *kConditionCaptions[]
+        = { u"予定1", u"予定2", u"記念日", u"暦情報" };
     for (int i = 0; i < 4; ++i) {
         ChkCheckBoxes[i] = NamedCheckBox(u"Chk%1CheckBox"_s.arg(i + 1),
                                          QString::fromUtf16(kConditionCaptions[i]), page);
@@ -401,13 +400,13 @@ QWidget *TLorvaneForm::CreateNoticeOptionPage()
     layout->addWidget(Named(new QPushButton(u"..."_s, page), u"RefSndBtn"_s), 3, 3);
     FitMsgCheckBox = NamedCheckBox(u"FitMsgCheckBox"_s, u"カレンダー部分に重ねて表示"_s, page);
     layout->addWidget(FitMsgCheckBox, 4, 0, 1, 4);
-    ModalScrCheckBox = NamedCheckBox(u"ModalScrCheckBox"_s,
-                                     u"半透明スクリーンでメイン画面を覆う"_s, page);
+    ModalScrCheckBox
+        = NamedCheckBox(u"ModalScrCheckBox"_s, u"半透明スクリーンでメイン画面を覆う"_s, page);
     layout->addWidget(ModalScrCheckBox, 5, 0, 1, 3);
     layout->addWidget(new QLabel(u"透明度"_s, page), 6, 0);
     ModalAlphaEdit = NamedEdit(u"ModalAlphaEdit"_s, page);
-    ModalAlphaEdit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(u"[0-9]*"_s), ModalAlphaEdit));
+    ModalAlphaEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), ModalAlphaEdit));
     layout->addWidget(ModalAlphaEdit, 6, 1);
     layout->addWidget(Named(new QPushButton(u"テスト表示"_s, page), u"TestMsgBtn"_s), 7, 0);
     layout->setRowStretch(8, 1);
@@ -434,7 +433,7 @@ QWidget *TLorvaneForm::CreateOtherOptionPage()
 
     layout->addWidget(new QLabel(u"週の始まり"_s, page), row, 0);
     StrWkComboBox = Named(new QComboBox(page), u"StrWkComboBox"_s);
-    for (const char16_t *name : {u"日", u"月", u"火", u"水", u"木", u"金", u"土"})
+    for (const char16_t *name : { u"日", u"月", u"火", u"水", u"木", u"金", u"土" })
         StrWkComboBox->addItem(QString::fromUtf16(name));
     layout->addWidget(StrWkComboBox, row, 1);
     layout->addWidget(new QLabel(u"月の形の時刻"_s, page), row, 2);
@@ -443,8 +442,8 @@ QWidget *TLorvaneForm::CreateOtherOptionPage()
 
     IMECheckBox = NamedCheckBox(u"IMECheckBox"_s, u"入力欄でIMEオン"_s, page);
     layout->addWidget(IMECheckBox, row++, 0, 1, 4);
-    KoyomiCheckBox = NamedCheckBox(u"KoyomiCheckBox"_s,
-                                   u"旧暦、干支、六曜、節気・雑節を表示"_s, page);
+    KoyomiCheckBox
+        = NamedCheckBox(u"KoyomiCheckBox"_s, u"旧暦、干支、六曜、節気・雑節を表示"_s, page);
     layout->addWidget(KoyomiCheckBox, row++, 0, 1, 4);
 
     auto *countGroup = new QGroupBox(u"まで(から)何日"_s, page);
@@ -467,7 +466,7 @@ QWidget *TLorvaneForm::CreateOtherOptionPage()
 
     auto *markGroup = new QGroupBox(u"マーク"_s, page);
     auto *markLayout = new QHBoxLayout(markGroup);
-    static constexpr const char16_t *kMarkLabels[] = {u"予定1", u"予定2", u"記念日"};
+    static constexpr const char16_t *kMarkLabels[] = { u"予定1", u"予定2", u"記念日" };
     for (int i = 0; i < 3; ++i) {
         markLayout->addWidget(new QLabel(QString::fromUtf16(kMarkLabels[i]), markGroup));
         MarkEdits[i] = NamedEdit(u"Mark%1Edit"_s.arg(i + 1), markGroup);
@@ -517,8 +516,8 @@ QWidget *TLorvaneForm::CreateVersionPage()
     title->setGeometry(0, 16, 280, 34);
 
     auto *icon = Named(new QLabel(panel), u"IconImage"_s);
-    icon->setPixmap(QPixmap(u":/icons/lorvane.png"_s).scaled(32, 32, Qt::KeepAspectRatio,
-                                                              Qt::SmoothTransformation));
+    icon->setPixmap(QPixmap(u":/icons/lorvane.png"_s)
+                        .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setGeometry(128, 56, 32, 32);
 
     QFont smallFont(u"Tahoma"_s);

@@ -13,8 +13,8 @@
 #include "ShortCutText.h"
 #include "TabControl.h"
 #include "TextFile.h"
-#include "WindowCalendarText.h"
 #include "Userfunc.h"
+#include "WindowCalendarText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,7 +48,8 @@ constexpr QStringView kAuthorPage = u"https://lorvane.jp/";
 } // namespace
 
 TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
-    : QMainWindow(parent), Location(location)
+    : QMainWindow(parent)
+    , Location(location)
 {
     InitProgramResources();
     setObjectName(u"LorvaneForm"_s);
@@ -132,13 +133,13 @@ void TLorvaneForm::FormCreate()
     Koyomi = std::make_unique<KoyomiUnit>(Location.LibraryDir());
     if (!Koyomi->LoadError.isEmpty())
         ShowErrorMessage(Koyomi->LoadError, u"エラー"_s);
-    Holidays = HolidayTable{};
+    Holidays = HolidayTable {};
     CalendarText = std::make_unique<WindowCalendarText>(Holidays, Koyomi.get());
 
     const TDateTime now = CurrentDateTime();
     const QDate today = DateTimeToDate(now);
-    Today = {today.year(), today.month(), today.day(),
-             WeekdayOfDate(today.year(), today.month(), today.day())};
+    Today = { today.year(), today.month(), today.day(),
+              WeekdayOfDate(today.year(), today.month(), today.day()) };
     TimeOfDay = DateTimeToTime(now);
     Selected = Today;
     Previous = Today;
@@ -151,8 +152,8 @@ void TLorvaneForm::FormCreate()
     ComputeMoonPhase(CurrentMoon);
     BuildHolidayTable(Holidays, Today.Year);
 
-    MonthCellData.fill(DayCell{});
-    WeekCellData.fill(DayCell{});
+    MonthCellData.fill(DayCell {});
+    WeekCellData.fill(DayCell {});
     CreateDayMemos();
 
     for (QPlainTextEdit *memo : ToDoMemos)
@@ -197,12 +198,12 @@ void TLorvaneForm::FormShow()
         setWindowState(windowState() | Qt::WindowMaximized);
 
     const int calWidth = ReadInt(ini, Setting::CalWidth);
-    Splitter1->setSizes({calWidth + 1, width() - calWidth - 1});
-    Splitter1->setSizes({calWidth, width() - calWidth});
+    Splitter1->setSizes({ calWidth + 1, width() - calWidth - 1 });
+    Splitter1->setSizes({ calWidth, width() - calWidth });
     RzPageControl1->SetActivePage(WeekSheet);
 
     const int buttonWidth = ReadInt(ini, Setting::WekBtnWidth);
-    WekSplitter->setSizes({buttonWidth, qMax(1, width() - calWidth - buttonWidth)});
+    WekSplitter->setSizes({ buttonWidth, qMax(1, width() - calWidth - buttonWidth) });
     WekSplitterMoved();
 
     UrlLabel->setText(kAuthorPage.toString());
@@ -295,7 +296,7 @@ void TLorvaneForm::WriteGeneralSettings()
 
 SaveOptions TLorvaneForm::CurrentSaveOptions() const
 {
-    return SaveOptions{SaveUtf8CheckBox->isChecked(), BackupDir};
+    return SaveOptions { SaveUtf8CheckBox->isChecked(), BackupDir };
 }
 
 // The entries, then the changed memo pages; the first failure skips the saves after it.
@@ -304,8 +305,7 @@ bool TLorvaneForm::SaveData()
     CommitWeek();
     const SaveOptions options = CurrentSaveOptions();
     const ChooseSaveFile chooser = [this](const QString &title, const QString &startFolder) {
-        return QFileDialog::getSaveFileName(this, title, startFolder,
-                                            u"テキスト (*.txt *.TXT)"_s);
+        return QFileDialog::getSaveFileName(this, title, startFolder, u"テキスト (*.txt *.TXT)"_s);
     };
     if (!Store.FlushEntries(options, chooser))
         return false;

@@ -44,7 +44,7 @@ void TLorvaneForm::CalPanelResize()
 void TLorvaneForm::DrawDateCaption(QPainter &painter, int width, int top, int weekday, int day,
                                    int month, int year, int smallHeight, int bigHeight)
 {
-    QStringList pieces{u"%1"_s.arg(year, 4), u"年 "_s, u"%1"_s.arg(month, 2), u"月"_s};
+    QStringList pieces { u"%1"_s.arg(year, 4), u"年 "_s, u"%1"_s.arg(month, 2), u"月"_s };
     if (day > 0) {
         pieces << u"%1"_s.arg(day, 2) << u"日"_s;
         if (weekday > 0)
@@ -53,7 +53,8 @@ void TLorvaneForm::DrawDateCaption(QPainter &painter, int width, int top, int we
     const QFont base = painter.font();
     const QFont bigFont = FontAtHeight(base, bigHeight, base.bold());
     const QFont smallFont = FontAtHeight(base, smallHeight, base.bold());
-    const auto fontOf = [&](qsizetype piece) { return piece % 2 == 0 && piece < 6 ? bigFont : smallFont; };
+    const auto fontOf
+        = [&](qsizetype piece) { return piece % 2 == 0 && piece < 6 ? bigFont : smallFont; };
 
     int total = 0;
     QList<int> advances;
@@ -90,8 +91,8 @@ void TLorvaneForm::HeaderPaintBoxPaint(QPainter &painter)
     captionFont.setBold(true);
     painter.setFont(captionFont);
     painter.setPen(Color(ColorIndex::ForeGr));
-    DrawDateCaption(painter, width, height / 8, 0, 0, Selected.Month, Selected.Year,
-                    CellWidth / 2, 2 * CellWidth / 3);
+    DrawDateCaption(painter, width, height / 8, 0, 0, Selected.Month, Selected.Year, CellWidth / 2,
+                    2 * CellWidth / 3);
 
     painter.setFont(FontAtHeight(Fonts[FontIndex::DateFont], CellWidth / 2));
     const QFontMetrics metrics = painter.fontMetrics();
@@ -117,8 +118,8 @@ void TLorvaneForm::CalPaintBoxPaint(QPainter &painter)
     painter.fillRect(CalPaintBox->rect(), Color(ColorIndex::BackGr));
     if (CellWidth <= 0 || CellHeight <= 0)
         return;
-    const std::array<QString, 3> marks{MarkEdits[0]->text(), MarkEdits[1]->text(),
-                                       MarkEdits[2]->text()};
+    const std::array<QString, 3> marks { MarkEdits[0]->text(), MarkEdits[1]->text(),
+                                         MarkEdits[2]->text() };
     const QFont dateFont = FontAtHeight(Fonts[FontIndex::DateFont], DateFontHeight);
     const QFont selectedDateFont = FontAtHeight(Fonts[FontIndex::DateFont], DateFontHeight, true);
     const QFont markFont = FontAtHeight(Fonts[FontIndex::MarkFont], MarkFontHeight);
@@ -144,8 +145,9 @@ void TLorvaneForm::CalPaintBoxPaint(QPainter &painter)
         painter.fillRect(box, background);
 
         painter.setFont(selected ? selectedDateFont : dateFont);
-        painter.setPen(cell.IsHoliday ? Color(ColorIndex::HoliDay)
-                                      : Color(ColorIndex(int(ColorIndex::Week0) + cell.Weekday - 1)));
+        painter.setPen(cell.IsHoliday
+                           ? Color(ColorIndex::HoliDay)
+                           : Color(ColorIndex(int(ColorIndex::Week0) + cell.Weekday - 1)));
         QString number = QString::number(cell.Day);
         if (number.size() == 1)
             number.prepend(u' ');

@@ -35,8 +35,8 @@ void TLorvaneForm::ReadOptionWidgets()
     const UsrIniFile &ini = *SettingsStore;
     MsgShowCheckBox->setChecked(ReadFlag(ini, Setting::MsgShow));
     OnceCheckBox->setChecked(ReadFlag(ini, Setting::MsgOnce));
-    const std::array<const SettingKey *, 4> conditions{&Setting::MsgCheck1, &Setting::MsgCheck2,
-                                                       &Setting::MsgCheck3, &Setting::MsgCheck4};
+    const std::array<const SettingKey *, 4> conditions { &Setting::MsgCheck1, &Setting::MsgCheck2,
+                                                         &Setting::MsgCheck3, &Setting::MsgCheck4 };
     for (int i = 0; i < 4; ++i)
         ChkCheckBoxes[i]->setChecked(ReadFlag(ini, *conditions[i]));
     NoChkCheckBox->setChecked(ReadFlag(ini, Setting::MsgNoCheck));
@@ -54,8 +54,8 @@ void TLorvaneForm::ReadOptionWidgets()
     ReadCountTarget(Setting::CountDate, 0);
     ReadCountTarget(Setting::CountDate2, 1);
     CntCurPosCheckBox->setChecked(ReadFlag(ini, Setting::CountCurPos));
-    const std::array<const SettingKey *, 3> marks{&Setting::MarkStr1, &Setting::MarkStr2,
-                                                  &Setting::MarkStr3};
+    const std::array<const SettingKey *, 3> marks { &Setting::MarkStr1, &Setting::MarkStr2,
+                                                    &Setting::MarkStr3 };
     for (int i = 0; i < 3; ++i)
         MarkEdits[i]->setText(ReadText(ini, *marks[i]));
 
@@ -64,7 +64,7 @@ void TLorvaneForm::ReadOptionWidgets()
         MonTimComboBox->addItem(QString::number(hour));
     MonTimComboBox->setCurrentIndex(CalMoonTime);
 
-    for (QComboBox *box : {TabStyle1ComboBox, TabStyle2ComboBox}) {
+    for (QComboBox *box : { TabStyle1ComboBox, TabStyle2ComboBox }) {
         box->clear();
         for (QStringView name : kTabStyleNames)
             box->addItem(name.toString());
@@ -84,14 +84,14 @@ void TLorvaneForm::ReadCountTarget(const SettingKey &key, int target)
     if (!date.isValid())
         return;
     CountTarget &count = CountTargets[target];
-    count = CountTarget{DateToDateTime(date), date.year(), date.month(), date.day()};
+    count = CountTarget { DateToDateTime(date), date.year(), date.month(), date.day() };
     CntYearEdits[target]->setText(QString::number(count.Year));
     CntMonEdits[target]->setText(QString::number(count.Month));
     CntDayEdits[target]->setText(QString::number(count.Day));
     (target == 0 ? MovCntDay1Item : MovCntDay2Item)
-            ->setText(FormatDateTime(u"yy/mm/dd"_s, count.Value));
+        ->setText(FormatDateTime(u"yy/mm/dd"_s, count.Value));
     FindAction(target == 0 ? u"CntDay1Action"_s : u"CntDay2Action"_s)
-            ->setProperty("Tag", WholeDays(count.Value));
+        ->setProperty("Tag", WholeDays(count.Value));
 }
 
 void TLorvaneForm::WriteOptionWidgets()
@@ -112,7 +112,7 @@ void TLorvaneForm::WriteOptionWidgets()
     WriteInt(ini, Setting::WeekStart, StrWkComboBox->currentIndex() + 1);
     WriteFlag(ini, Setting::IME_AutoOn, IMECheckBox->isChecked());
     WriteFlag(ini, Setting::ShowKoyomi, KoyomiCheckBox->isChecked());
-    const std::array<const SettingKey *, 2> countKeys{&Setting::CountDate, &Setting::CountDate2};
+    const std::array<const SettingKey *, 2> countKeys { &Setting::CountDate, &Setting::CountDate2 };
     for (int target = 0; target < 2; ++target) {
         const CountTarget &count = CountTargets[target];
         WriteCountDate(ini, *countKeys[target],
@@ -140,7 +140,7 @@ void TLorvaneForm::ApplyColor(int index, TColor value)
         setPalette(palette);
         TabColors pageColors = RzPageControl1->Colors();
         TabColors tabColors = MemRzTabControl->Colors();
-        for (TabColors *colors : {&pageColors, &tabColors}) {
+        for (TabColors *colors : { &pageColors, &tabColors }) {
             colors->Unselected = back;
             colors->SelectedText = fore;
             colors->UnselectedText = fore;

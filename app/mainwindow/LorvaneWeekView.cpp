@@ -52,12 +52,12 @@ int TLorvaneForm::StartWeekIndex() const
 int TLorvaneForm::WeekRowOf(int year, int month, int day) const
 {
     return MonthGrid(WeekdayOfDate(year, month, 1), MonthDays(year, month), StartWeekIndex())
-            .RowOfDay(day);
+        .RowOfDay(day);
 }
 
 CalendarTextInputs TLorvaneForm::CalendarInputs() const
 {
-    return CalendarTextInputs{CalendarText.get(), &Info, KoyomiCheckBox->isChecked()};
+    return CalendarTextInputs { CalendarText.get(), &Info, KoyomiCheckBox->isChecked() };
 }
 
 void TLorvaneForm::CommitWeek()
@@ -66,9 +66,9 @@ void TLorvaneForm::CommitWeek()
     std::array<WeekCellText, 7> cells;
     for (int i = 0; i < 7; ++i) {
         const DayCell &cell = WeekCellData[i];
-        cells[i] = WeekCellText{cell.Year, cell.Month, cell.Day,
-                                category >= 0 && category < 4 ? cell.Texts[category] : QString(),
-                                cell.Dirty};
+        cells[i] = WeekCellText { cell.Year, cell.Month, cell.Day,
+                                  category >= 0 && category < 4 ? cell.Texts[category] : QString(),
+                                  cell.Dirty };
     }
     ::CommitWeek(Store.Entries(), category, cells);
     for (DayCell &cell : WeekCellData)
@@ -90,7 +90,7 @@ void TLorvaneForm::GoToDate(TDateTime moment)
 
 void TLorvaneForm::FillDayCell(DayCell &cell, int year, int month, int day)
 {
-    cell = DayCell{};
+    cell = DayCell {};
     cell.Year = quint16(year);
     cell.Month = quint16(month);
     cell.Day = quint16(day);
@@ -119,7 +119,7 @@ void TLorvaneForm::DayChanged(PaintBox *paintBox)
         for (int k = 0; k < MonthGrid::kCells; ++k) {
             const int day = grid.DayOfCell(k);
             if (day == 0)
-                MonthCellData[k] = DayCell{};
+                MonthCellData[k] = DayCell {};
             else
                 FillDayCell(MonthCellData[k], y, m, day);
         }
@@ -145,7 +145,7 @@ void TLorvaneForm::DayChanged(PaintBox *paintBox)
     const QDate first = selectedDate.addDays(-MonthGrid::DaysIntoWeek(Selected.Weekday, start));
     const QDate previousDate(Previous.Year, Previous.Month, Previous.Day);
     const QDate previousFirst = previousDate.addDays(-MonthGrid::DaysIntoWeek(
-            WeekdayOfDate(Previous.Year, Previous.Month, Previous.Day), start));
+        WeekdayOfDate(Previous.Year, Previous.Month, Previous.Day), start));
     if (ForceRefresh || first != previousFirst) {
         const CalendarTextInputs calendar = CalendarInputs();
         for (int i = 0; i < 7; ++i) {
@@ -156,7 +156,7 @@ void TLorvaneForm::DayChanged(PaintBox *paintBox)
             cell.Texts[1] = GetDayText(1, date.year(), date.month(), date.day(), entries);
             cell.Texts[2] = GetDayText(2, 0, date.month(), date.day(), entries);
             cell.Texts[3] = MoonLine(cell.Age, cell.Phase, cell.Illuminated)
-                    + GetDayText(3, date.year(), date.month(), date.day(), entries, calendar);
+                + GetDayText(3, date.year(), date.month(), date.day(), entries, calendar);
             const QSignalBlocker blocker(DayMemos[i]);
             DayMemos[i]->setPlainText(MemoTextOf(cell, qBound(0, category, 3)));
             cell.Dirty = false;
@@ -186,8 +186,7 @@ int TLorvaneForm::SelectedButtonIndex() const
 void TLorvaneForm::PlaceDayMemos()
 {
     for (int i = 0; i < 7; ++i) {
-        DayMemos[i]->setGeometry(0, i * Metrics.RowHeight, WekMemPanel->width(),
-                                 Metrics.RowHeight);
+        DayMemos[i]->setGeometry(0, i * Metrics.RowHeight, WekMemPanel->width(), Metrics.RowHeight);
         DayMemos[i]->show();
     }
 }
@@ -210,11 +209,11 @@ void TLorvaneForm::WekMemPanelResize()
     Metrics.DateHeight = qMin(Metrics.RowHeight * 2 / 5, 22);
     Metrics.SmallHeight = qMin(Metrics.RowHeight / 4, 16);
     Metrics.MarkWidth = QFontMetrics(FontAtHeight(Fonts[FontIndex::MarkFont], Metrics.SmallHeight))
-                                .horizontalAdvance(u"●"_s);
-    Metrics.DateColumnWidth =
-            QFontMetrics(FontAtHeight(Fonts[FontIndex::DateFont], Metrics.DateHeight))
-                    .horizontalAdvance(u"30 土"_s)
-            + qMax(4, Metrics.DateHeight / 2);
+                            .horizontalAdvance(u"●"_s);
+    Metrics.DateColumnWidth
+        = QFontMetrics(FontAtHeight(Fonts[FontIndex::DateFont], Metrics.DateHeight))
+              .horizontalAdvance(u"30 土"_s)
+        + qMax(4, Metrics.DateHeight / 2);
     if (!DayMemos[0])
         return;
     for (int i = 0; i < 7; ++i) {
@@ -255,9 +254,9 @@ void TLorvaneForm::WekBtnPaintBoxPaint(QPainter &painter)
             button = Color(ColorIndex::TodayBtn);
         else if (cell.Day == Selected.Day)
             button = Color(ColorIndex::SelectBtn);
-        const QColor textColour =
-                cell.IsHoliday ? Color(ColorIndex::HoliDay)
-                               : Color(ColorIndex(int(ColorIndex::Week0) + qMax(0, cell.Weekday - 1)));
+        const QColor textColour = cell.IsHoliday
+            ? Color(ColorIndex::HoliDay)
+            : Color(ColorIndex(int(ColorIndex::Week0) + qMax(0, cell.Weekday - 1)));
 
         const bool selected = (start + i) % 7 + 1 == Selected.Weekday;
         QRect box = row;
@@ -440,13 +439,26 @@ void TLorvaneForm::ChgTabActionExecute(QAction *action)
 {
     QWidget *page = nullptr;
     switch (action->property("Tag").toInt()) {
-    case 0: page = WeekSheet; break;
-    case 10: page = MemoSheets[0]; break;
-    case 11: page = MemoSheets[1]; break;
-    case 12: page = MemoSheets[2]; break;
-    case 20: page = FindSheet; break;
-    case 30: page = OptSheet; break;
-    default: return;
+    case 0:
+        page = WeekSheet;
+        break;
+    case 10:
+        page = MemoSheets[0];
+        break;
+    case 11:
+        page = MemoSheets[1];
+        break;
+    case 12:
+        page = MemoSheets[2];
+        break;
+    case 20:
+        page = FindSheet;
+        break;
+    case 30:
+        page = OptSheet;
+        break;
+    default:
+        return;
     }
     if (RzPageControl1->IsTabVisible(RzPageControl1->IndexOf(page)))
         RzPageControl1->SetActivePage(page);

@@ -13,9 +13,9 @@ int Mod7(int value)
 } // namespace
 
 MonthGrid::MonthGrid(int firstWeekday, int monthDays, int startWeekIndex)
-    : m_firstCell(Mod7(firstWeekday - 1 - startWeekIndex)), m_monthDays(monthDays)
-{
-}
+    : m_firstCell(Mod7(firstWeekday - 1 - startWeekIndex))
+    , m_monthDays(monthDays)
+{ }
 
 int MonthGrid::DayOfCell(int cell) const
 {
@@ -60,7 +60,6 @@ int MonthGrid::CellAt(QPoint point, int cellWidth, int cellHeight)
 QString MoonLine(double age, double phase, double illuminated)
 {
     return u"月齢 %1 (%2%%3)\r\n"_s.arg(age, 5, 'f', 2)
-            .arg(illuminated * 100.0, 6, 'f', 2)
-            .arg(phase < 0.5 ? u"↑"_s : u"↓"_s);
+        .arg(illuminated * 100.0, 6, 'f', 2)
+        .arg(phase < 0.5 ? u"↑"_s : u"↓"_s);
 }
-

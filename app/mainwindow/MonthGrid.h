@@ -64,4 +64,3 @@ private:
 
 // "月齢 12.35 ( 87.65%↑)" and CR LF: the first line of a day's calendar text.
 QString MoonLine(double age, double phase, double illuminated);
-

@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PaintBox::PaintBox(const QString &name, QWidget *parent) : QWidget(parent)
+PaintBox::PaintBox(const QString &name, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,6 +1,7 @@
 #include "Panel.h"
 
-Panel::Panel(const QString &name, QWidget *parent) : QFrame(parent)
+Panel::Panel(const QString &name, QWidget *parent)
+    : QFrame(parent)
 {
     setObjectName(name);
 }

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 ProgramLocation::ProgramLocation(const QString &programPath, const QString &libraryDir)
-    : Path(QFileInfo(programPath).absoluteFilePath()), Library(libraryDir)
-{
-}
+    : Path(QFileInfo(programPath).absoluteFilePath())
+    , Library(libraryDir)
+{ }
 
 ProgramLocation ProgramLocation::FromApplication()
 {

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "ColorTable.h"
+#include "DayText.h"
 #include "EntryStore.h"
 #include "FontTable.h"
 #include "Holiday.h"
 #include "InfoList.h"
-#include "DayText.h"
 #include "MonthGrid.h"
 #include "Moonage.h"
 #include "ProgramLocation.h"
@@ -204,7 +204,7 @@ public:
     QWidget *RightBackPanel = nullptr;
     PageControl *RzPageControl1 = nullptr;
     QWidget *WeekSheet = nullptr;
-    std::array<QWidget *, 3> MemoSheets{};
+    std::array<QWidget *, 3> MemoSheets {};
     QWidget *FindSheet = nullptr;
     QWidget *OptSheet = nullptr;
 
@@ -218,8 +218,8 @@ public:
     QToolButton *TodayBtn2 = nullptr;
     QToolButton *NxtWekBtn = nullptr;
     TabControl *MemRzTabControl = nullptr;
-    std::array<QPlainTextEdit *, 7> DayMemos{};
-    std::array<QPlainTextEdit *, 3> ToDoMemos{};
+    std::array<QPlainTextEdit *, 7> DayMemos {};
+    std::array<QPlainTextEdit *, 3> ToDoMemos {};
 
     QListWidget *FindListBox = nullptr;
     QComboBox *FindStrComboBox = nullptr;
@@ -229,12 +229,12 @@ public:
     QLineEdit *OptInfFileEdit = nullptr;
     QLineEdit *OptBackupDirEdit = nullptr;
     QComboBox *SavYearComboBox = nullptr;
-    std::array<QLineEdit *, 3> OptMemFileEdits{};
-    std::array<QLineEdit *, 3> OptMemTitEdits{};
+    std::array<QLineEdit *, 3> OptMemFileEdits {};
+    std::array<QLineEdit *, 3> OptMemTitEdits {};
     QCheckBox *SaveUtf8CheckBox = nullptr;
     QCheckBox *MsgShowCheckBox = nullptr;
     QCheckBox *OnceCheckBox = nullptr;
-    std::array<QCheckBox *, 4> ChkCheckBoxes{};
+    std::array<QCheckBox *, 4> ChkCheckBoxes {};
     QCheckBox *NoChkCheckBox = nullptr;
     QLineEdit *MsgSoundEdit = nullptr;
     QCheckBox *FitMsgCheckBox = nullptr;
@@ -243,13 +243,13 @@ public:
     QComboBox *StrWkComboBox = nullptr;
     QCheckBox *IMECheckBox = nullptr;
     QCheckBox *KoyomiCheckBox = nullptr;
-    std::array<QLineEdit *, 2> CntYearEdits{};
-    std::array<QLineEdit *, 2> CntMonEdits{};
-    std::array<QLineEdit *, 2> CntDayEdits{};
+    std::array<QLineEdit *, 2> CntYearEdits {};
+    std::array<QLineEdit *, 2> CntMonEdits {};
+    std::array<QLineEdit *, 2> CntDayEdits {};
     QCheckBox *CntCurPosCheckBox = nullptr;
     QComboBox *MonTimComboBox = nullptr;
-    std::array<QLineEdit *, 3> MarkEdits{};
-    std::array<QLineEdit *, 4> TabStrEdits{};
+    std::array<QLineEdit *, 3> MarkEdits {};
+    std::array<QLineEdit *, 4> TabStrEdits {};
     QComboBox *TabStyle1ComboBox = nullptr;
     QComboBox *TabStyle2ComboBox = nullptr;
     QLabel *VersionLabel = nullptr;
@@ -288,7 +288,7 @@ public:
     QTime TimeOfDay;
     MoonPhaseInfo CurrentMoon;
     int CalMoonTime = 21;
-    std::array<CountTarget, 2> CountTargets{};
+    std::array<CountTarget, 2> CountTargets {};
     int Version = 0;
     bool NoticePending = false;
     bool ForceRefresh = false;
@@ -303,8 +303,8 @@ private:
     CalendarDate Previous;
     int WeekRow = 0;
     int PreviousWeekRow = 0;
-    std::array<DayCell, MonthGrid::kCells> MonthCellData{};
-    std::array<DayCell, 7> WeekCellData{};
+    std::array<DayCell, MonthGrid::kCells> MonthCellData {};
+    std::array<DayCell, 7> WeekCellData {};
     WeekMetrics Metrics;
     int CellWidth = 0;
     int CellHeight = 0;

@@ -3,9 +3,9 @@
 #include "Koyomi.h"
 
 WindowCalendarText::WindowCalendarText(HolidayTable &holidays, KoyomiUnit *koyomi)
-    : Holidays(holidays), Koyomi(koyomi)
-{
-}
+    : Holidays(holidays)
+    , Koyomi(koyomi)
+{ }
 
 QString WindowCalendarText::HolidayName(int year, int month, int day) const
 {

@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-TTodayMsgForm::TTodayMsgForm(QWidget *parent) : QDialog(parent)
+TTodayMsgForm::TTodayMsgForm(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(u"TodayMsgForm"_s);
     setWindowTitle(u"本日のお知らせ"_s);

@@ -16,5 +16,5 @@ public:
     explicit TTodayMsgForm(QWidget *parent = nullptr);
 
     // Inf1Memo .. Inf4Memo: schedule 1, schedule 2, anniversary, calendar information.
-    std::array<QPlainTextEdit *, 4> InfMemos{};
+    std::array<QPlainTextEdit *, 4> InfMemos {};
 };

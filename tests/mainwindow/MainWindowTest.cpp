@@ -121,7 +121,7 @@ TEST_F(WindowTest, TypedNoteShowsItsMarkAtOnceAndIsSavedUnderItsKey)
 
     ASSERT_TRUE(form->close());
     form.reset();
-    EXPECT_EQ(DataLines(Folder), QStringList{u"0020240228=歯医者\\n3時"_s});
+    EXPECT_EQ(DataLines(Folder), QStringList { u"0020240228=歯医者\\n3時"_s });
     EXPECT_FALSE(Folder.Read(u"LV_DATA.TXT"_s).startsWith("\xEF\xBB\xBF")); // Windows-31J
 
     auto again = Start();
@@ -169,12 +169,12 @@ TEST_F(WindowTest, CalendarCategoryIsReadOnlyWithMoonLineHolidayAndAlmanac)
 TEST_F(WindowTest, FailedSaveAsksAndNoKeepsTheWindowOpen)
 {
     const QString missing = Folder.FilePath(u"missing/LV_DATA.TXT"_s);
-    WriteSettings(u"[General]\r\nDataFile=%1\r\n[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s
-                          .arg(missing));
+    WriteSettings(
+        u"[General]\r\nDataFile=%1\r\n[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s.arg(missing));
     auto form = Start();
     Type(form->DayMemos[SelectedIndex(*form)], u"x"_s);
 
-    Messages.Answers = {false};
+    Messages.Answers = { false };
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(Messages.Messages.size(), 2);
@@ -185,7 +185,7 @@ TEST_F(WindowTest, FailedSaveAsksAndNoKeepsTheWindowOpen)
     // The settings are written before the data, also when the close is refused.
     EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("CalWidth=240"));
 
-    Messages.Answers = {true};
+    Messages.Answers = { true };
     EXPECT_TRUE(form->close());
 }
 
@@ -199,6 +199,16 @@ TEST_F(WindowTest, WeeksStartOnMondayWhenSoSet)
     EXPECT_EQ(form->MonthCells()[6].Day, 1);
     EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 8, 26)), 0);
     EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 9, 1)), 6);
+    // The header's weekday row starts with Monday; Sunday's red name is in the last box.
+    const QImage header = form->HeaderPaintBox->grab().toImage();
+    const int cellWidth = form->CalPaintBox->width() / 7;
+    const int top = header.height() - cellWidth / 2 - 4;
+    const auto weekdayBox = [&](int column) {
+        return QRect(QPoint(column * cellWidth + 1, top),
+                     QPoint((column + 1) * cellWidth - 2, header.height() - 2));
+    };
+    EXPECT_EQ(RedPixels(header, weekdayBox(0)), 0);
+    EXPECT_GT(RedPixels(header, weekdayBox(6)), 0);
     ASSERT_TRUE(form->close());
     EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("WeekStart=2"));
 }
@@ -217,15 +227,14 @@ TEST_F(WindowTest, SelectedDayButtonTogglesSingleDayMode)
         return visible;
     };
     const auto click = [&](int index, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->WekBtnPaintBox, button, {},
-                          WeekButtonRect(*form, index).center());
+        QTest::mouseClick(form->WekBtnPaintBox, button, {}, WeekButtonRect(*form, index).center());
     };
 
     click(selected, Qt::RightButton); // the right button does not toggle
     EXPECT_FALSE(form->SingleDayMode());
     click(selected);
     EXPECT_TRUE(form->SingleDayMode());
-    EXPECT_EQ(visibleMemos(), QList<int>{selected});
+    EXPECT_EQ(visibleMemos(), QList<int> { selected });
     EXPECT_EQ(form->DayMemos[selected]->geometry(), form->WekMemPanel->rect());
 
     // Another day in single-day mode selects it and shows only its memo.
@@ -233,7 +242,7 @@ TEST_F(WindowTest, SelectedDayButtonTogglesSingleDayMode)
     click(other);
     EXPECT_TRUE(form->SingleDayMode());
     EXPECT_EQ(form->SelectedDate().Day, form->WeekCells()[other].Day);
-    EXPECT_EQ(visibleMemos(), QList<int>{other});
+    EXPECT_EQ(visibleMemos(), QList<int> { other });
 
     click(other);
     EXPECT_FALSE(form->SingleDayMode());
@@ -271,7 +280,7 @@ TEST_F(WindowTest, TerminationSignalClosesThroughTheCloseQueryAndSaves)
     Type(form->DayMemos[SelectedIndex(*form)], u"unsaved"_s);
     std::raise(SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
-    EXPECT_EQ(DataLines(Folder), QStringList{u"0020240228=unsaved"_s});
+    EXPECT_EQ(DataLines(Folder), QStringList { u"0020240228=unsaved"_s });
 }
 
 TEST_F(WindowTest, MemoPagesFollowTheirTitlesAndSaveWhenTyped)
@@ -296,7 +305,7 @@ TEST_F(WindowTest, MemoPagesFollowTheirTitlesAndSaveWhenTyped)
     Type(form->ToDoMemos[1], u"牛乳"_s);
 
     ASSERT_TRUE(form->close());
-    EXPECT_EQ(ReadTextLines(Folder.FilePath(u"LV_MEMO2.TXT"_s)), QStringList{u"牛乳"_s});
+    EXPECT_EQ(ReadTextLines(Folder.FilePath(u"LV_MEMO2.TXT"_s)), QStringList { u"牛乳"_s });
     // Page 1 was not typed in: its file stays as it was.
     EXPECT_EQ(Folder.Read(u"LV_MEMO.TXT"_s), QByteArray("first line\r\nsecond\r\n"));
     EXPECT_FALSE(QFile::exists(Folder.FilePath(u"LV_MEMO3.TXT"_s)));
@@ -317,9 +326,8 @@ TEST_F(WindowTest, EmptyMonthCellsRunTheMonthMovesAndTheVersionIsShown)
     QObject::connect(previous, &QAction::triggered, [&] { ++previousRuns; });
     const int cellWidth = form->CalPaintBox->width() / 7;
     const int cellHeight = form->CalPaintBox->height() / 6;
-    const auto centre = [&](int cell) {
-        return MonthGrid::FullCellRect(cell, cellWidth, cellHeight).center();
-    };
+    const auto centre
+        = [&](int cell) { return MonthGrid::FullCellRect(cell, cellWidth, cellHeight).center(); };
     QTest::mouseClick(form->CalPaintBox, Qt::RightButton, {}, centre(30));
     EXPECT_EQ(nextRuns, 0);
     QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, centre(30));

@@ -11,13 +11,18 @@ struct GridCase
 {
     const char *name;
     int year, month, startWeekIndex;
-    int firstCell;  // cell of day 1
-    int rowsUsed;   // rows holding at least one day
+    int firstCell; // cell of day 1
+    int rowsUsed; // rows holding at least one day
 };
 
-void PrintTo(const GridCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const GridCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
-class MonthGridCases : public ::testing::TestWithParam<GridCase> {};
+class MonthGridCases : public ::testing::TestWithParam<GridCase>
+{
+};
 
 // QDate stands in for the calendar services here: Qt counts Monday as 1, the grid
 // Sunday as 1.
@@ -47,18 +52,18 @@ TEST_P(MonthGridCases, PlacesTheMonth)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Months, MonthGridCases,
-        ::testing::Values(
-                // 2026-02-01 is a Sunday: top-left cell, and exactly four rows.
-                GridCase{"FebruaryFromSundayFillsFourRows", 2026, 2, 0, 0, 4},
-                GridCase{"ThirtyOneDaysFromFriday", 2024, 3, 0, 5, 6},
-                // 2026-08-01 is a Saturday: 31 days from the last column need six rows.
-                GridCase{"ThirtyOneDaysInLastColumnFillsSixRows", 2026, 8, 0, 6, 6},
-                // Weeks from Monday: Sunday the 1st lies in the last column.
-                GridCase{"MondayStartSundayFirst", 2024, 9, 1, 6, 6},
-                GridCase{"MondayStartMondayFirst", 2024, 7, 1, 0, 5},
-                GridCase{"SaturdayStart", 2024, 6, 6, 0, 5}),
-        [](const auto &p) { return std::string(p.param.name); });
+    Months, MonthGridCases,
+    ::testing::Values(
+        // 2026-02-01 is a Sunday: top-left cell, and exactly four rows.
+        GridCase { "FebruaryFromSundayFillsFourRows", 2026, 2, 0, 0, 4 },
+        GridCase { "ThirtyOneDaysFromFriday", 2024, 3, 0, 5, 6 },
+        // 2026-08-01 is a Saturday: 31 days from the last column need six rows.
+        GridCase { "ThirtyOneDaysInLastColumnFillsSixRows", 2026, 8, 0, 6, 6 },
+        // Weeks from Monday: Sunday the 1st lies in the last column.
+        GridCase { "MondayStartSundayFirst", 2024, 9, 1, 6, 6 },
+        GridCase { "MondayStartMondayFirst", 2024, 7, 1, 0, 5 },
+        GridCase { "SaturdayStart", 2024, 6, 6, 0, 5 }),
+    [](const auto &p) { return std::string(p.param.name); });
 
 TEST(MonthGrid, DaysIntoWeekFollowsTheWeekStart)
 {
@@ -72,13 +77,13 @@ TEST(MonthGrid, DaysIntoWeekFollowsTheWeekStart)
 
 TEST(MonthGrid, ClicksHitWholeCellsWithoutRightAndBottomEdges)
 {
-    EXPECT_EQ(MonthGrid::CellAt({0, 0}, 30, 40), 0);
-    EXPECT_EQ(MonthGrid::CellAt({29, 39}, 30, 40), 0);
-    EXPECT_EQ(MonthGrid::CellAt({30, 39}, 30, 40), 1);
-    EXPECT_EQ(MonthGrid::CellAt({29, 40}, 30, 40), 7);
-    EXPECT_EQ(MonthGrid::CellAt({209, 239}, 30, 40), 41);
-    EXPECT_EQ(MonthGrid::CellAt({210, 10}, 30, 40), -1);
-    EXPECT_EQ(MonthGrid::CellAt({10, 240}, 30, 40), -1);
+    EXPECT_EQ(MonthGrid::CellAt({ 0, 0 }, 30, 40), 0);
+    EXPECT_EQ(MonthGrid::CellAt({ 29, 39 }, 30, 40), 0);
+    EXPECT_EQ(MonthGrid::CellAt({ 30, 39 }, 30, 40), 1);
+    EXPECT_EQ(MonthGrid::CellAt({ 29, 40 }, 30, 40), 7);
+    EXPECT_EQ(MonthGrid::CellAt({ 209, 239 }, 30, 40), 41);
+    EXPECT_EQ(MonthGrid::CellAt({ 210, 10 }, 30, 40), -1);
+    EXPECT_EQ(MonthGrid::CellAt({ 10, 240 }, 30, 40), -1);
     // The painted box leaves a one-pixel gap on every side.
     EXPECT_EQ(MonthGrid::PaintedCellRect(8, 30, 40), QRect(QPoint(31, 41), QPoint(58, 78)));
 }

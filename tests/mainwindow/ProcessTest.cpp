@@ -22,7 +22,7 @@ namespace {
 QString InstallProgram(const TestFolder &folder)
 {
     const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString &name : {u"Lorvane"_s, u"libkoyomi.so"_s}) {
+    for (const QString &name : { u"Lorvane"_s, u"libkoyomi.so"_s }) {
         const QString target = folder.FilePath(name);
         if (!QFile::copy(bin + u'/' + name, target))
             return {};

@@ -35,9 +35,8 @@ protected:
     // A window on the folder, shown and active; koyomi comes from the test's own folder.
     std::unique_ptr<TLorvaneForm> Start()
     {
-        auto form = std::make_unique<TLorvaneForm>(
-                ProgramLocation(Folder.FilePath(QStringLiteral("Lorvane")),
-                                QCoreApplication::applicationDirPath()));
+        auto form = std::make_unique<TLorvaneForm>(ProgramLocation(
+            Folder.FilePath(QStringLiteral("Lorvane")), QCoreApplication::applicationDirPath()));
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+// The message for a date that cannot be built (a step beyond the calendar, an impossible
+// count date).
+inline constexpr char16_t kDateConversionMessage[] = u"日付に変換できない値が渡されました";
+
 // The target of a move action by its Tag, from the selected year, month and day:
 //   0 now itself (the current moment), ±1 a day, ±2 a week, 3 the first of the next month,
 //  −3 the last day of the previous month, ±4 the same month and day a year later or

@@ -77,6 +77,9 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
     CreateStatusBar();
     layout->addWidget(RzStatusBar1);
     setCentralWidget(central);
+    ConnectNavigation();
+    ConnectStatusBar();
+    ConnectOptionWidgets();
 
     FormCreate();
 }
@@ -233,6 +236,7 @@ void TLorvaneForm::FormShow()
 
     ForceRefresh = true;
     GoToDate(CurrentDateTime());
+    SizeStatusPanes();
     Timer1->start();
 
     NoticePending = MsgShowCheckBox->isChecked() && FitMsgCheckBox->isChecked();

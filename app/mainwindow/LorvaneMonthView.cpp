@@ -178,22 +178,24 @@ void TLorvaneForm::CalPaintBoxPaint(QPainter &painter)
 
 void TLorvaneForm::CalPaintBoxMouseDown(QMouseEvent *event)
 {
-    if (CellWidth <= 0 || CellHeight <= 0)
-        return;
-    const int i = MonthGrid::CellAt(event->position().toPoint(), CellWidth, CellHeight);
-    if (i < 0)
-        return;
-    const DayCell &cell = MonthCellData[i];
-    if (cell.Day == 0) {
-        if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton)
-            FindAction(i < 7 ? u"BefMonAction"_s : u"NxtMonAction"_s)->trigger();
-        return;
+    // The grid's menu belongs to the whole paint box: a right click opens it anywhere,
+    // the selected day included, after the click has selected its day.
+    const bool openMenu
+        = event->type() == QEvent::MouseButtonPress && event->button() == Qt::RightButton;
+    const int i = CellWidth > 0 && CellHeight > 0
+        ? MonthGrid::CellAt(event->position().toPoint(), CellWidth, CellHeight)
+        : -1;
+    if (i >= 0) {
+        const DayCell &cell = MonthCellData[i];
+        if (cell.Day == 0) {
+            if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton)
+                FindAction(i < 7 ? u"BefMonAction"_s : u"NxtMonAction"_s)->trigger();
+        } else if (event->type() != QEvent::MouseButtonDblClick && cell.Day != Selected.Day) {
+            if (SingleDay)
+                ShowSingleDayMemo(i % 7);
+            GoToDate(DateToDateTime(QDate(cell.Year, cell.Month, cell.Day)));
+        }
     }
-    if (event->type() == QEvent::MouseButtonDblClick || cell.Day == Selected.Day)
-        return;
-    if (SingleDay)
-        ShowSingleDayMemo(i % 7);
-    GoToDate(DateToDateTime(QDate(cell.Year, cell.Month, cell.Day)));
-    if (event->button() == Qt::RightButton)
+    if (openMenu)
         CalPopupMenu->popup(event->globalPosition().toPoint());
 }

@@ -172,6 +172,8 @@ void TLorvaneForm::DayChanged(PaintBox *paintBox)
         if (index >= 0 && RzPageControl1->ActivePage() == WeekSheet && DayMemos[index]->isVisible())
             DayMemos[index]->setFocus();
     }
+    // The day counts of the status bar follow the selected date at once.
+    Timer1Timer(nullptr);
 }
 
 int TLorvaneForm::SelectedButtonIndex() const
@@ -325,6 +327,10 @@ void TLorvaneForm::WekBtnPaintBoxPaint(QPainter &painter)
 
 void TLorvaneForm::WekBtnPaintBoxMouseDown(QMouseEvent *event)
 {
+    // The grid's menu is the day buttons' menu too: a right click opens it on any button,
+    // the selected day's included, after the click has selected its day.
+    const bool openMenu
+        = event->type() == QEvent::MouseButtonPress && event->button() == Qt::RightButton;
     const QPoint point = event->position().toPoint();
     const int rowHeight = Metrics.RowHeight;
     if (rowHeight <= 0 || point.x() < 0 || point.x() >= WekBtnPaintBox->width() || point.y() < 0
@@ -333,21 +339,21 @@ void TLorvaneForm::WekBtnPaintBoxMouseDown(QMouseEvent *event)
     const int i = point.y() / rowHeight;
     const DayCell &cell = WeekCellData[i];
     if (cell.Day == Selected.Day) {
-        if (event->button() != Qt::LeftButton)
-            return;
-        if (!SingleDay) {
-            ShowSingleDayMemo(i);
-            SingleDay = true;
-        } else {
-            PlaceDayMemos();
-            SingleDay = false;
+        if (event->button() == Qt::LeftButton) {
+            if (!SingleDay) {
+                ShowSingleDayMemo(i);
+                SingleDay = true;
+            } else {
+                PlaceDayMemos();
+                SingleDay = false;
+            }
         }
-        return;
+    } else {
+        if (SingleDay)
+            ShowSingleDayMemo(i);
+        GoToDate(DateToDateTime(DateOf(cell)));
     }
-    if (SingleDay)
-        ShowSingleDayMemo(i);
-    GoToDate(DateToDateTime(DateOf(cell)));
-    if (event->button() == Qt::RightButton)
+    if (openMenu)
         CalPopupMenu->popup(event->globalPosition().toPoint());
 }
 

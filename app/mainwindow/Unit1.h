@@ -1,7 +1,9 @@
 // The main window: month calendar, week view with the day memos, memo pages, search and
 // option pages. One class; its members are defined in one file per feature:
 // LorvaneLayout.cpp (controls and actions), LorvaneLifecycle.cpp (create, show, close),
-// LorvaneMonthView.cpp, LorvaneWeekView.cpp, LorvaneOptions.cpp (option widgets, colours).
+// LorvaneMonthView.cpp, LorvaneWeekView.cpp, LorvaneOptions.cpp (option widgets, colours),
+// LorvaneOptionChanged.cpp (option widgets steering the views), LorvaneNavigation.cpp
+// (date commands and menus), LorvaneStatusBar.cpp (status bar and clock).
 #pragma once
 
 #include "ColorTable.h"
@@ -20,6 +22,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class GradientStatusBar;
 class HelpViewer;
@@ -130,6 +133,26 @@ public:
     void TabStyle1ComboBoxChange();
     void TabStyle2ComboBoxChange();
 
+    // Date commands and their menus (LorvaneNavigation.cpp).
+    void MoveBtnClick(QAction *sender);
+    void NxtFulActionExecute();
+    void NxtNewActionExecute();
+    void InpDateActionExecute();
+    void JumpPopupMenuPopup();
+    void JumpPopupItemClick(QAction *item);
+    void CalPopupMenuPopup();
+    void ChgDateExecute(QAction *sender);
+    void RzStatusPane3DblClick(QPoint position);
+
+    // Status bar and clock (LorvaneStatusBar.cpp). A null sender forces the moon and
+    // today to be recomputed, as after every change of the selected date.
+    void Timer1Timer(QObject *sender);
+    void SizeStatusPanes();
+
+    // The change handler of the option widgets that steer the views
+    // (LorvaneOptionChanged.cpp).
+    void OptionChanged(QObject *sender);
+
     // State read by the views and by tests.
     const CalendarDate &SelectedDate() const { return Selected; }
     const std::array<DayCell, MonthGrid::kCells> &MonthCells() const { return MonthCellData; }
@@ -169,6 +192,16 @@ private:
     void ReadOptionWidgets();
     void WriteOptionWidgets();
     void ReadCountTarget(const SettingKey &key, int target);
+    void ConnectOptionWidgets();
+    bool ReadCountTargetEdits(int target);
+
+    // Navigation and clock helpers (LorvaneNavigation.cpp, LorvaneStatusBar.cpp).
+    void ConnectNavigation();
+    void ConnectStatusBar();
+    TDateTime SelectedValue() const;
+    TDateTime TodayValue() const;
+    TDateTime CountReference() const;
+    std::optional<TDateTime> CountTargetValue(int target) const;
 
     // Week view helpers (LorvaneWeekView.cpp).
     void FillDayCell(DayCell &cell, int year, int month, int day);
@@ -313,4 +346,5 @@ private:
     bool Shown = false;
     bool ShowDone = false;
     bool SingleDay = false;
+    int LastMinute = -1; // the minute of the clock's last moon
 };

@@ -83,13 +83,16 @@ MonthEntries CollectMonthEntries(const EntryList &list, int year, int month)
         QString::asprintf("%02u0000%02u", 2u, unsigned(month)),
     };
     MonthEntries result;
+    // The three prefixes differ only in their second character, so that picks the one
+    // to compare: a single pass of one short comparison per line.
     for (const QString &line : list.Lines()) {
-        for (int c = 0; c < 3; ++c) {
-            if (line.startsWith(prefixes[c])) {
-                result.Lists[c].append(line);
-                break;
-            }
-        }
+        if (line.size() < 8 || line.at(0) != u'0')
+            continue;
+        const int c = line.at(1).unicode() - u'0';
+        if (c < 0 || c > 2)
+            continue;
+        if (QStringView(line).left(8) == prefixes[c])
+            result.Lists[c].append(line);
     }
     return result;
 }

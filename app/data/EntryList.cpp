@@ -18,8 +18,26 @@ int NumberInLine(const QString &line, qsizetype from, qsizetype count, int fallb
 
 QString EntryKey(int category, int year, int month, int day)
 {
-    return QString::asprintf("%02u%04u%02u%02u", unsigned(category), unsigned(year),
-                             unsigned(month), unsigned(day));
+    // Written digit by digit: every lookup of a day builds a key, and the general
+    // formatter costs more than the lookup itself.
+    if (category < 0 || category > 99 || year < 0 || year > 9999 || month < 0 || month > 99
+        || day < 0 || day > 99)
+        return QString::asprintf("%02u%04u%02u%02u", unsigned(category), unsigned(year),
+                                 unsigned(month), unsigned(day));
+    QString key(10, Qt::Uninitialized);
+    QChar *out = key.data();
+    const auto put = [&out](int value, int width) {
+        for (int i = width - 1; i >= 0; --i) {
+            out[i] = QChar(u'0' + value % 10);
+            value /= 10;
+        }
+        out += width;
+    };
+    put(category, 2);
+    put(year, 4);
+    put(month, 2);
+    put(day, 2);
+    return key;
 }
 
 bool IsEntryLineShape(const QString &line)

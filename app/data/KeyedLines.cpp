@@ -33,20 +33,21 @@ QString KeyedLines::ValueOf(const QString &key) const
 
 void KeyedLines::Assign(QStringList lines)
 {
+    m_index.clear(); // before the lines its keys point into go
     m_lines = std::move(lines);
     Rebuild();
 }
 
 void KeyedLines::Clear()
 {
-    m_lines.clear();
     m_index.clear();
+    m_lines.clear();
 }
 
 void KeyedLines::Append(const QString &line)
 {
     m_lines.append(line);
-    AddToIndex(line, m_lines.size() - 1);
+    AddToIndex(m_lines.size() - 1);
 }
 
 void KeyedLines::Append(const QStringList &lines)
@@ -58,12 +59,18 @@ void KeyedLines::Append(const QStringList &lines)
 
 void KeyedLines::Replace(qsizetype index, const QString &line)
 {
-    const QString old = m_lines.at(index);
+    const QString old = m_lines.at(index); // keeps the old text alive until re-indexed
     m_lines[index] = line;
-    if (KeyOf(old) == KeyOf(line) && KeyOf(old).isNull() == KeyOf(line).isNull())
+    const QStringView oldKey = KeyOf(old);
+    const QStringView newKey = KeyOf(line);
+    if (!oldKey.isNull() && !newKey.isNull() && oldKey == newKey) {
+        const auto it = m_index.find(oldKey);
+        if (it.key().data() == old.constData())
+            Repoint(it, index);
         return;
+    }
     RemoveFromIndex(old, index);
-    AddToIndex(line, index);
+    AddToIndex(index);
 }
 
 void KeyedLines::RemoveAt(qsizetype index)
@@ -80,25 +87,61 @@ void KeyedLines::RemoveAt(qsizetype index)
 
 void KeyedLines::RemoveIf(const std::function<bool(const QString &)> &predicate)
 {
-    const auto removed = std::remove_if(m_lines.begin(), m_lines.end(), predicate);
-    if (removed == m_lines.end())
+    if (std::none_of(m_lines.cbegin(), m_lines.cend(), predicate))
         return;
-    m_lines.erase(removed, m_lines.end());
+    m_index.clear();
+    m_lines.erase(std::remove_if(m_lines.begin(), m_lines.end(), predicate), m_lines.end());
     Rebuild();
 }
 
 void KeyedLines::Sort()
 {
-    SortLines(m_lines);
-    Rebuild();
+    if (SortLines(m_lines))
+        Rebuild();
 }
 
-void KeyedLines::SortLines(QStringList &lines)
+namespace {
+
+char16_t Folded(char16_t c)
 {
-    std::sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar::toCaseFolded(c);
+}
+
+// Letter case ignored (folded code unit by code unit), then case-sensitive, so that the
+// order is total and only identical lines are equal.
+bool SortsBefore(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar *pa = a.constData();
+    const QChar *pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        const char16_t fa = Folded(pa[i].unicode());
+        const char16_t fb = Folded(pb[i].unicode());
+        if (fa != fb)
+            return fa < fb;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+} // namespace
+
+bool KeyedLines::SortLines(QStringList &lines)
+{
+    // At close the list is the sorted file plus the day's few additions at its end: sort
+    // only the unsorted tail and merge it in.
+    const auto tail = std::is_sorted_until(lines.cbegin(), lines.cend(), SortsBefore);
+    if (tail == lines.cend())
+        return false;
+    const auto split = lines.begin() + (tail - lines.cbegin());
+    std::sort(split, lines.end(), SortsBefore);
+    std::inplace_merge(lines.begin(), split, lines.end(), SortsBefore);
+    return true;
 }
 
 void KeyedLines::Rebuild()
@@ -106,17 +149,17 @@ void KeyedLines::Rebuild()
     m_index.clear();
     m_index.reserve(m_lines.size());
     for (qsizetype i = 0; i < m_lines.size(); ++i)
-        AddToIndex(m_lines.at(i), i);
+        AddToIndex(i);
 }
 
-void KeyedLines::AddToIndex(const QString &line, qsizetype index)
+void KeyedLines::AddToIndex(qsizetype index)
 {
-    const QStringView key = KeyOf(line);
+    const QStringView key = KeyOf(m_lines.at(index));
     if (key.isNull())
         return;
-    const auto it = m_index.find(key.toString());
+    const auto it = m_index.find(key);
     if (it == m_index.end()) {
-        m_index.insert(key.toString(), Slot{index, 1});
+        m_index.insert(key, Slot{index, 1});
         return;
     }
     ++it->Count;
@@ -130,7 +173,7 @@ void KeyedLines::RemoveFromIndex(const QString &line, qsizetype index)
     const QStringView key = KeyOf(line);
     if (key.isNull())
         return;
-    const auto it = m_index.find(key.toString());
+    const auto it = m_index.find(key);
     if (it == m_index.end())
         return;
     if (--it->Count == 0) {
@@ -139,6 +182,17 @@ void KeyedLines::RemoveFromIndex(const QString &line, qsizetype index)
     }
     if (it->First == index)
         it->First = NextWithKey(key, index);
+    if (it.key().data() == line.constData())
+        Repoint(it, it->First);
+}
+
+// Moves a key's view into the line at `index`, which has the same key.
+void KeyedLines::Repoint(Index::iterator it, qsizetype index)
+{
+    const Slot slot = *it;
+    const qsizetype length = it.key().size();
+    m_index.erase(it);
+    m_index.insert(QStringView(m_lines.at(index)).left(length), slot);
 }
 
 qsizetype KeyedLines::NextWithKey(QStringView key, qsizetype from) const

@@ -40,8 +40,8 @@ public:
     // Ascending over whole lines, ignoring letter case; lines equal but for case are
     // ordered case-sensitively, so identical lines always end up next to each other.
     void Sort();
-    // The same order on a plain list.
-    static void SortLines(QStringList &lines);
+    // The same order on a plain list; false when it was already in order.
+    static bool SortLines(QStringList &lines);
 
     // The part of a line before its first "="; a null view when the line has no "=".
     static QStringView KeyOf(QStringView line);
@@ -55,11 +55,16 @@ private:
         qsizetype Count; // lines with the key
     };
 
+    using Index = QHash<QStringView, Slot>;
+
     void Rebuild();
-    void AddToIndex(const QString &line, qsizetype index);
+    void AddToIndex(qsizetype index);
     void RemoveFromIndex(const QString &line, qsizetype index);
+    void Repoint(Index::iterator it, qsizetype index);
     qsizetype NextWithKey(QStringView key, qsizetype from) const;
 
     QStringList m_lines;
-    QHash<QString, Slot> m_index;
+    // The keys are views into the lines themselves (no copy per line). Each view points
+    // into some line that has the key; when that line goes, the view is moved to another.
+    Index m_index;
 };

@@ -28,6 +28,8 @@ TEST(EntryKeyTest, FormatsCategoryYearMonthDay)
 {
     EXPECT_EQ(EntryKey(1, 2024, 3, 5), u"0120240305"_s);
     EXPECT_EQ(EntryKey(2, 0, 2, 14), u"0200000214"_s);
+    EXPECT_EQ(EntryKey(0, 987, 1, 9), u"0009870109"_s);
+    EXPECT_EQ(EntryKey(0, 12345, 1, 9), u"00123450109"_s); // wider, as the format gives
 }
 
 TEST(EntryLineTest, ShapeYearAndCategory)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +74,10 @@ TEST(KeyedLinesTest, IndexAgreesWithScanThroughRandomChanges)
         } else if (op < 90) {
             list.Sort();
             step = u"sort"_s;
+            ASSERT_TRUE(std::is_sorted(list.Lines().begin(), list.Lines().end(),
+                                       [](const QString &a, const QString &b) {
+                                           return a.compare(b, Qt::CaseInsensitive) < 0;
+                                       }));
         } else if (op < 95) {
             const QString key = RandomKey(random);
             list.RemoveIf([&](const QString &line) { return line.startsWith(key); });

@@ -7,6 +7,7 @@
 #include "DateSteps.h"
 #include "PageControl.h"
 #include "PaintBox.h"
+#include "SettingsKeys.h"
 #include "Userfunc.h"
 
 #include <QAction>
@@ -75,9 +76,7 @@ bool TLorvaneForm::ReadCountTargetEdits(int target)
         return true;
     }
 
-    int year = IntOrDefault(yearText, count.Year);
-    if (year < 100)
-        year += year < 50 ? 2000 : 1900;
+    const int year = CompleteCountYear(IntOrDefault(yearText, count.Year));
     const int month = IntOrDefault(monthText, count.Month);
     const int day = IntOrDefault(dayText, count.Day);
     const std::optional<TDateTime> value = EncodeDate(year, month, day);

@@ -2,10 +2,13 @@
 // folder; without it the test is skipped.
 #include "WindowFixture.h"
 
+#include "GradientStatusBar.h"
 #include "PageControl.h"
+#include "PaintBox.h"
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 
@@ -43,4 +46,31 @@ TEST_F(WindowTest, Screenshots)
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(target + u"/options-%1.png"_s.arg(page + 1)));
     }
+}
+
+TEST_F(WindowTest, StatusBarAndGridMenuScreenshots)
+{
+    const QString target = qEnvironmentVariable("LV_SCREENSHOT_DIR");
+    if (target.isEmpty())
+        GTEST_SKIP() << "LV_SCREENSHOT_DIR not set";
+    QDir().mkpath(target);
+
+    // A full moon day, one count date ahead and one behind.
+    WriteSettings(u"[Option]\r\nCountDate=2025/03/24\r\nCountDate2=2025/03/01\r\n"
+                  u"[Test]\r\nDebugTime=2025/03/14 21:30:00\r\n"_s);
+    auto form = Start();
+    form->findChild<QAction *>(u"NxtDayAction"_s)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(target + u"/navigation-window.png"_s));
+    EXPECT_TRUE(form->RzStatusBar1->grab().save(target + u"/status-bar.png"_s));
+
+    form->CalPopupMenu->popup(form->CalPaintBox->mapToGlobal(QPoint(40, 40)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->CalPopupMenu->grab().save(target + u"/grid-menu.png"_s));
+    form->CalPopupMenu->hide();
+
+    form->JumpPopupMenu->popup(form->HeaderPaintBox->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->JumpPopupMenu->grab().save(target + u"/month-menu.png"_s));
+    form->JumpPopupMenu->hide();
 }

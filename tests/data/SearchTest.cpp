@@ -4,6 +4,8 @@
 #include "MessageRecorder.h"
 #include "QtPrinters.h"
 
+#include <QComboBox>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -76,4 +78,30 @@ TEST(SearchTest, JumpTargetsOfResultLines)
         SCOPED_TRACE(line.toStdString());
         EXPECT_FALSE(FoundLineTarget(line));
     }
+}
+
+// The search page's sequence: search, then add the trimmed word to the history only when
+// something was found.
+TEST(SearchTest, HistoryKeepsFoundWordsNewestFirst)
+{
+    const EntryList list(QStringList{u"0020240101=会議 meeting"_s, u"0020240102=歯医者"_s});
+    MessageRecorder messages;
+    QComboBox history;
+    history.setEditable(true);
+    const auto search = [&](const QString &typed) {
+        const SearchOutcome outcome = SearchEntries(list, typed);
+        if (!outcome.Found.isEmpty())
+            AddToHistory(&history, outcome.Word);
+    };
+    search(u"\u3000会議 "_s);
+    search(u"歯医者"_s);
+    search(u"なし"_s);
+    search(u"Meeting"_s); // case-sensitive search: not found, history unchanged
+    search(u"会議"_s);
+    search(u"会議"_s);
+    QStringList items;
+    for (int i = 0; i < history.count(); ++i)
+        items.append(history.itemText(i));
+    EXPECT_EQ(items, (QStringList{u"会議"_s, u"歯医者"_s}));
+    EXPECT_EQ(history.currentText(), u"会議"_s);
 }

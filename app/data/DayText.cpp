@@ -15,8 +15,8 @@ QString CalendarText(bool withAlmanac, int year, int month, int day,
     }
     // Added whenever the option is on, even with an empty almanac line.
     if (withAlmanac && calendar.ShowKoyomi) {
-        const QString almanac =
-                calendar.Calendar ? calendar.Calendar->AlmanacText(year, month, day) : QString();
+        const QString almanac
+            = calendar.Calendar ? calendar.Calendar->AlmanacText(year, month, day) : QString();
         pieces.append(u"旧"_s + almanac);
     }
     if (calendar.Info) {
@@ -46,8 +46,7 @@ QString GetDayText(int kind, int year, int month, int day, const EntryList &list
     }
 }
 
-void SetDayText(EntryList &list, int category, int year, int month, int day,
-                const QString &text)
+void SetDayText(EntryList &list, int category, int year, int month, int day, const QString &text)
 {
     if (day == 0 || category == kCalendarCategory)
         return;

@@ -38,8 +38,7 @@ QString GetDayText(int kind, int year, int month, int day, const EntryList &list
                    const CalendarTextInputs &calendar = {});
 
 // Adds, replaces or removes (empty text) the entry; nothing for day 0 or category 3.
-void SetDayText(EntryList &list, int category, int year, int month, int day,
-                const QString &text);
+void SetDayText(EntryList &list, int category, int year, int month, int day, const QString &text);
 
 // One day of the week view as CommitWeek reads it: the date, the text of the current
 // category in stored form, and whether the user edited it.

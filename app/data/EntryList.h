@@ -11,10 +11,10 @@
 using EntryList = KeyedLines;
 
 // Entry categories; also the index of the week view's category tab.
-constexpr int kSchedule1Category = 0;   // "予定1"
-constexpr int kSchedule2Category = 1;   // "予定2"
+constexpr int kSchedule1Category = 0; // "予定1"
+constexpr int kSchedule2Category = 1; // "予定2"
 constexpr int kAnniversaryCategory = 2; // "記念日", stored with year 0
-constexpr int kCalendarCategory = 3;    // "暦情報", composed, never stored
+constexpr int kCalendarCategory = 3; // "暦情報", composed, never stored
 
 // "%02u%04u%02u%02u" of category, year, month and day: 0120240305.
 QString EntryKey(int category, int year, int month, int day);

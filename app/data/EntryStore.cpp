@@ -23,7 +23,7 @@ bool EntryStore::LoadEntryFile()
         // Taking an unreadable file for an empty one would let the next save replace it.
         if (!read) {
             ShowErrorMessage(u"[%1] を読み込めませんでした\nファイルを選択し直してください"_s.arg(
-                    QDir::toNativeSeparators(m_dataFile)));
+                QDir::toNativeSeparators(m_dataFile)));
             m_rejected = true;
             return false;
         }
@@ -67,8 +67,7 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
 {
     if (!m_modified)
         return true;
-    m_entries.RemoveIf(
-            [](const QString &line) { return line.isEmpty() || line.at(0) != u'0'; });
+    m_entries.RemoveIf([](const QString &line) { return line.isEmpty() || line.at(0) != u'0'; });
     m_entries.Sort();
     if (m_rejected) {
         if (m_entries.IsEmpty())
@@ -85,14 +84,14 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
 // becomes the data file.
 bool EntryStore::SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser)
 {
-    const QString question =
-            u"データファイル [%1] は内容が不正だったため読み込んでおらず、上書きしていません。\n"
-            u"読み込み後に入力した予定を別のファイルに保存しますか?"_s.arg(
-                    QDir::toNativeSeparators(m_dataFile));
+    const QString question
+        = u"データファイル [%1] は内容が不正だったため読み込んでおらず、上書きしていません。\n"
+          u"読み込み後に入力した予定を別のファイルに保存しますか?"_s.arg(
+              QDir::toNativeSeparators(m_dataFile));
     if (!AskYesNo(question) || !chooser)
         return false;
-    const QString target =
-            chooser(u"予定データの保存先の選択"_s, QFileInfo(m_dataFile).absolutePath());
+    const QString target
+        = chooser(u"予定データの保存先の選択"_s, QFileInfo(m_dataFile).absolutePath());
     if (target.isEmpty())
         return false;
     if (IsDataFilePath(target)) {
@@ -132,8 +131,7 @@ int EntryStore::MergeEntryFile(const QString &path)
     return taken;
 }
 
-bool EntryStore::ArchiveOldEntries(const QString &path, int currentYear,
-                                   const SaveOptions &options)
+bool EntryStore::ArchiveOldEntries(const QString &path, int currentYear, const SaveOptions &options)
 {
     if (IsDataFilePath(path)) {
         ShowWarningMessage(u"現データと同名のファイルには保存できません"_s);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-KeyedLines::KeyedLines(QStringList lines) : m_lines(std::move(lines))
+KeyedLines::KeyedLines(QStringList lines)
+    : m_lines(std::move(lines))
 {
     Rebuild();
 }
@@ -159,7 +160,7 @@ void KeyedLines::AddToIndex(qsizetype index)
         return;
     const auto it = m_index.find(key);
     if (it == m_index.end()) {
-        m_index.insert(key, Slot{index, 1});
+        m_index.insert(key, Slot { index, 1 });
         return;
     }
     ++it->Count;

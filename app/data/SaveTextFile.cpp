@@ -43,7 +43,7 @@ bool SaveTextFile(const QStringList &lines, const QString &path, const SaveOptio
     const QString folder = target.absolutePath();
     if (!QFileInfo(folder).isDir()) {
         ShowErrorMessage(u"ディレクトリ [%1] が存在しません\n設定を確認してください"_s.arg(
-                QDir::toNativeSeparators(folder)));
+            QDir::toNativeSeparators(folder)));
         return false;
     }
     const EncodedFile file = Encode(lines, options);

@@ -9,7 +9,7 @@
 struct SaveOptions
 {
     bool SaveUtf8 = false; // "データファイルをUnicode(UTF-8)で保存"
-    QString BackupDir;     // empty: no backup copy
+    QString BackupDir; // empty: no backup copy
 };
 
 // Writes the lines to the path (UTF-8 with BOM or Windows-31J, CR LF) and then the same

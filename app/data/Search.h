@@ -20,8 +20,8 @@ QStringList FindEntries(const EntryList &list, const QString &word);
 
 struct SearchOutcome
 {
-    QString Word;       // the typed text without surrounding blanks: the history item
-    QStringList Found;  // FoundLine of each hit
+    QString Word; // the typed text without surrounding blanks: the history item
+    QStringList Found; // FoundLine of each hit
 };
 // StartFindActionExecute's logic: trims the typed text, searches and, when nothing is
 // found, shows "見つかりませんでした". The caller lists Found and, when it is not empty,

@@ -151,9 +151,9 @@ std::vector<Lookup> Lookups(int count)
     std::vector<Lookup> lookups;
     for (int i = 0; i < count; ++i) {
         const int kind = std::uniform_int_distribution(0, 2)(random);
-        lookups.push_back({kind, kind == 2 ? 0 : std::uniform_int_distribution(1870, 2030)(random),
-                           std::uniform_int_distribution(1, 12)(random),
-                           std::uniform_int_distribution(1, 31)(random)});
+        lookups.push_back({ kind, kind == 2 ? 0 : std::uniform_int_distribution(1870, 2030)(random),
+                            std::uniform_int_distribution(1, 12)(random),
+                            std::uniform_int_distribution(1, 31)(random) });
     }
     return lookups;
 }
@@ -213,8 +213,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
-            Seconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / 1e9; // reported in ns: no Unit() is set
+            Seconds[run.run_name.function_name]
+                = run.GetAdjustedRealTime() / 1e9; // reported in ns: no Unit() is set
     }
     std::map<std::string, double> Seconds;
 };

@@ -31,7 +31,7 @@ QString RandomText(std::mt19937 &random)
         if (i > 0)
             text += std::uniform_int_distribution(0, 4)(random) == 0 ? u"\\n"_s : u" "_s;
         text += QString::fromUtf16(
-                kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(random)]);
+            kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(random)]);
     }
     return text;
 }

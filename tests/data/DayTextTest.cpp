@@ -34,6 +34,7 @@ TEST(EntryKeyTest, FormatsCategoryYearMonthDay)
 
 TEST(EntryLineTest, ShapeYearAndCategory)
 {
+    // clang-format off
     struct Case { QString line; bool shape; int year; int category; };
     const Case cases[] = {
         {u"0020240101=x"_s, true, 2024, 0},
@@ -44,6 +45,7 @@ TEST(EntryLineTest, ShapeYearAndCategory)
         {u"hello"_s, false, 9999, 99},
         {u""_s, false, 9999, 99},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         EXPECT_EQ(IsEntryLineShape(c.line), c.shape);
@@ -62,8 +64,8 @@ TEST(EntryLineTest, LineBreaksTravelAsBackslashN)
 
 TEST(DayTextTest, StoredKindsReadTheFirstMatchingLine)
 {
-    const EntryList list(QStringList{u"0020240305=one"_s, u"0120240305=two"_s,
-                                     u"0200000305=three"_s, u"0020240305=later"_s});
+    const EntryList list(QStringList { u"0020240305=one"_s, u"0120240305=two"_s,
+                                       u"0200000305=three"_s, u"0020240305=later"_s });
     EXPECT_EQ(GetDayText(0, 2024, 3, 5, list), u"one"_s);
     EXPECT_EQ(GetDayText(1, 2024, 3, 5, list), u"two"_s);
     EXPECT_EQ(GetDayText(2, 0, 3, 5, list), u"three"_s);
@@ -74,9 +76,10 @@ TEST(DayTextTest, StoredKindsReadTheFirstMatchingLine)
 TEST(DayTextTest, CalendarTextJoinsHolidayAlmanacAndInformation)
 {
     const FakeCalendar calendar;
-    const InfoList info(QStringList{u"2024/01/01=初詣\\n行事"_s, u"2024/01/02="_s});
-    CalendarTextInputs withKoyomi{&calendar, &info, true};
-    CalendarTextInputs withoutKoyomi{&calendar, &info, false};
+    const InfoList info(QStringList { u"2024/01/01=初詣\\n行事"_s, u"2024/01/02="_s });
+    CalendarTextInputs withKoyomi { &calendar, &info, true };
+    CalendarTextInputs withoutKoyomi { &calendar, &info, false };
+    // clang-format off
     struct Case { const char *name; int kind; CalendarTextInputs inputs; int month, day; QString text; };
     const Case cases[] = {
         {"all three", 3, withKoyomi, 1, 1, u"元日\r\n旧11月20日 甲子 大安\r\n初詣\\n行事"_s},
@@ -87,6 +90,7 @@ TEST(DayTextTest, CalendarTextJoinsHolidayAlmanacAndInformation)
         {"nothing", 4, withKoyomi, 1, 2, QString()},
         {"no sources", 3, CalendarTextInputs{nullptr, nullptr, false}, 1, 1, QString()},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GetDayText(c.kind, 2024, c.month, c.day, EntryList(), c.inputs), c.text);
@@ -95,11 +99,12 @@ TEST(DayTextTest, CalendarTextJoinsHolidayAlmanacAndInformation)
 
 TEST(DayTextTest, SetDayTextAddsReplacesAndRemoves)
 {
-    EntryList list(QStringList{u"0020240305=old"_s, u"hello"_s, u"0020240305=twin"_s});
+    EntryList list(QStringList { u"0020240305=old"_s, u"hello"_s, u"0020240305=twin"_s });
     SetDayText(list, 0, 2024, 3, 5, u"new"_s);
     SetDayText(list, 1, 2024, 3, 5, u"a\\nb"_s);
-    EXPECT_EQ(list.Lines(), (QStringList{u"0020240305=new"_s, u"hello"_s, u"0020240305=twin"_s,
-                                         u"0120240305=a\\nb"_s}));
+    EXPECT_EQ(list.Lines(),
+              (QStringList { u"0020240305=new"_s, u"hello"_s, u"0020240305=twin"_s,
+                             u"0120240305=a\\nb"_s }));
     SetDayText(list, 0, 2024, 3, 5, QString());
     EXPECT_EQ(GetDayText(0, 2024, 3, 5, list), u"twin"_s); // the next line of the key shows
     const QStringList before = list.Lines();
@@ -114,10 +119,11 @@ TEST(DayTextTest, CommitWeekStoresDirtyCellsAndClearsEveryFlag)
     EntryList list;
     WeekCellText cells[7];
     for (int i = 0; i < 7; ++i)
-        cells[i] = WeekCellText{2024, 3, 1 + i, u"t%1"_s.arg(i), i % 2 == 0};
+        cells[i] = WeekCellText { 2024, 3, 1 + i, u"t%1"_s.arg(i), i % 2 == 0 };
     CommitWeek(list, 2, cells);
-    EXPECT_EQ(list.Lines(), (QStringList{u"0200000301=t0"_s, u"0200000303=t2"_s,
-                                         u"0200000305=t4"_s, u"0200000307=t6"_s}));
+    EXPECT_EQ(list.Lines(),
+              (QStringList { u"0200000301=t0"_s, u"0200000303=t2"_s, u"0200000305=t4"_s,
+                             u"0200000307=t6"_s }));
     for (const WeekCellText &cell : cells)
         EXPECT_FALSE(cell.Dirty);
 
@@ -129,15 +135,14 @@ TEST(DayTextTest, CommitWeekStoresDirtyCellsAndClearsEveryFlag)
 
 TEST(DayTextTest, MonthCollectionTakesPrefixesInListOrder)
 {
-    const EntryList list(QStringList{u"0020240305=a"_s, u"0020240405=other month"_s,
-                                     u"0200000305=anniv"_s, u"0120240331=b"_s,
-                                     u"0020240305=later"_s, u"0120230301=other year"_s,
-                                     u"0020240332=bad day"_s});
+    const EntryList list(QStringList {
+        u"0020240305=a"_s, u"0020240405=other month"_s, u"0200000305=anniv"_s, u"0120240331=b"_s,
+        u"0020240305=later"_s, u"0120230301=other year"_s, u"0020240332=bad day"_s });
     const MonthEntries month = CollectMonthEntries(list, 2024, 3);
-    EXPECT_EQ(month.Lists[0], (QStringList{u"0020240305=a"_s, u"0020240305=later"_s,
-                                           u"0020240332=bad day"_s}));
-    EXPECT_EQ(month.Lists[1], QStringList{u"0120240331=b"_s});
-    EXPECT_EQ(month.Lists[2], QStringList{u"0200000305=anniv"_s});
+    EXPECT_EQ(month.Lists[0],
+              (QStringList { u"0020240305=a"_s, u"0020240305=later"_s, u"0020240332=bad day"_s }));
+    EXPECT_EQ(month.Lists[1], QStringList { u"0120240331=b"_s });
+    EXPECT_EQ(month.Lists[2], QStringList { u"0200000305=anniv"_s });
 
     const QStringList days = DayTextsOfMonth(month.Lists[0], 31);
     ASSERT_EQ(days.size(), 31);

@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
-const QByteArray kHyo("\x95\x5C");              // 表 in Windows-31J: trail byte 0x5C
-const QByteArray kKaigi("\x89\xEF\x8B\x63");    // 会議
+const QByteArray kHyo("\x95\x5C"); // 表 in Windows-31J: trail byte 0x5C
+const QByteArray kKaigi("\x89\xEF\x8B\x63"); // 会議
 
 QString Native(const QString &path)
 {
@@ -38,6 +38,7 @@ struct LoadCase
 
 TEST(LoadEntryFileTest, FirstLineCheckAndEncodings)
 {
+    // clang-format off
     const LoadCase cases[] = {
         {"empty file", "", true, {}},
         {"good first line", "0020240101=x\r\n", true, {u"0020240101=x"_s}},
@@ -53,6 +54,7 @@ TEST(LoadEntryFileTest, FirstLineCheckAndEncodings)
                                  "0\0" "1\0" "=\0" "x\0", 26),
          true, {u"0020240101=x"_s}},
     };
+    // clang-format on
     for (const LoadCase &c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder folder;
@@ -68,7 +70,7 @@ TEST(LoadEntryFileTest, FirstLineCheckAndEncodings)
             EXPECT_FALSE(store.EntriesModified());
             EXPECT_TRUE(messages.Messages.isEmpty());
         } else {
-            EXPECT_EQ(store.Entries().Lines(), QStringList{u"0020990101=previous"_s});
+            EXPECT_EQ(store.Entries().Lines(), QStringList { u"0020990101=previous"_s });
             ASSERT_EQ(messages.Messages.size(), 1);
             EXPECT_EQ(messages.Messages[0].kind, ShownMessage::Kind::Warning);
             EXPECT_EQ(messages.Messages[0].text,
@@ -116,9 +118,11 @@ TEST(FlushEntriesTest, UnchangedStoreWritesNothing)
 
 TEST(FlushEntriesTest, PurgesSortsAndSavesInTheChosenEncodingWithBackup)
 {
-    const QStringList loaded{u"0120240305=会議\\n資料"_s, u"hello"_s, u""_s, u"0abc"_s,
-                             u"0020250101=x"_s, u"0200000214=記念"_s, u"0020240101=表"_s};
-    for (const bool utf8 : {false, true}) {
+    const QStringList loaded {
+        u"0120240305=会議\\n資料"_s, u"hello"_s,        u""_s, u"0abc"_s, u"0020250101=x"_s,
+        u"0200000214=記念"_s,        u"0020240101=表"_s
+    };
+    for (const bool utf8 : { false, true }) {
         SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-31J");
         TestFolder folder;
         MessageRecorder messages;
@@ -127,7 +131,7 @@ TEST(FlushEntriesTest, PurgesSortsAndSavesInTheChosenEncodingWithBackup)
         store.SetDataFile(folder.FilePath(u"LV_DATA.TXT"_s));
         store.Entries().Assign(loaded);
         store.SetEntriesModified();
-        const SaveOptions options{utf8, folder.FilePath(u"backup"_s)};
+        const SaveOptions options { utf8, folder.FilePath(u"backup"_s) };
         ASSERT_TRUE(store.FlushEntries(options, {}));
         EXPECT_FALSE(store.EntriesModified());
         EXPECT_TRUE(messages.Messages.isEmpty());
@@ -144,10 +148,9 @@ TEST(FlushEntriesTest, PurgesSortsAndSavesInTheChosenEncodingWithBackup)
         reloaded.SetDataFile(store.DataFile());
         ASSERT_TRUE(reloaded.LoadEntryFile());
         EXPECT_EQ(reloaded.Entries().Lines(),
-                  (QStringList{u"0020240101=表"_s, u"0020250101=x"_s,
-                               u"0120240305=会議\\n資料"_s, u"0200000214=記念"_s, u"0abc"_s}));
-        EXPECT_EQ(StoredToMemoText(GetDayText(1, 2024, 3, 5, reloaded.Entries())),
-                  u"会議\n資料"_s);
+                  (QStringList { u"0020240101=表"_s, u"0020250101=x"_s, u"0120240305=会議\\n資料"_s,
+                                 u"0200000214=記念"_s, u"0abc"_s }));
+        EXPECT_EQ(StoredToMemoText(GetDayText(1, 2024, 3, 5, reloaded.Entries())), u"会議\n資料"_s);
     }
 }
 
@@ -164,16 +167,17 @@ TEST(FlushEntriesTest, EmptyDataFilePathFailsWithoutAMessage)
 struct SaveCase
 {
     const char *name;
-    QString path;           // relative to the test folder
-    QString backup;         // relative; empty for none
+    QString path; // relative to the test folder
+    QString backup; // relative; empty for none
     bool result;
     bool mainWritten;
     ShownMessage::Kind kind;
-    QString message;        // %1: the folder's native path
+    QString message; // %1: the folder's native path
 };
 
 TEST(SaveTextFileTest, ChecksAndMessages)
 {
+    // clang-format off
     const SaveCase cases[] = {
         {"plain save", u"a.txt"_s, {}, true, true, {}, {}},
         {"with backup", u"a.txt"_s, u"bak"_s, true, true, {}, {}},
@@ -186,6 +190,7 @@ TEST(SaveTextFileTest, ChecksAndMessages)
         {"backup write fails", u"a.txt"_s, u"blocked"_s, false, true,
          ShownMessage::Kind::Error, u" [a.txt] のバックアップに失敗しました"_s},
     };
+    // clang-format on
     for (const SaveCase &c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder folder;
@@ -195,17 +200,17 @@ TEST(SaveTextFileTest, ChecksAndMessages)
         dir.mkpath(u"blocked/a.txt"_s);
         MessageRecorder messages;
         const QString path = folder.FilePath(c.path);
-        const SaveOptions options{false, c.backup.isEmpty() ? QString() : folder.FilePath(c.backup)};
-        EXPECT_EQ(SaveTextFile({u"0020240101=x"_s}, path, options), c.result);
+        const SaveOptions options { false,
+                                    c.backup.isEmpty() ? QString() : folder.FilePath(c.backup) };
+        EXPECT_EQ(SaveTextFile({ u"0020240101=x"_s }, path, options), c.result);
         EXPECT_EQ(QFileInfo(path).isFile(), c.mainWritten);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages.Messages.isEmpty());
         } else {
             ASSERT_EQ(messages.Messages.size(), 1);
             EXPECT_EQ(messages.Messages[0].kind, c.kind);
-            const QString expected = c.message.contains(u"%1"_s)
-                    ? c.message.arg(Native(folder.Path()))
-                    : c.message;
+            const QString expected
+                = c.message.contains(u"%1"_s) ? c.message.arg(Native(folder.Path())) : c.message;
             EXPECT_EQ(messages.Messages[0].text, expected);
             EXPECT_EQ(messages.Messages[0].caption, u"エラー"_s);
         }
@@ -214,7 +219,7 @@ TEST(SaveTextFileTest, ChecksAndMessages)
         }
     }
     MessageRecorder messages;
-    EXPECT_FALSE(SaveTextFile({u"x"_s}, QString(), {}));
+    EXPECT_FALSE(SaveTextFile({ u"x"_s }, QString(), {}));
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
@@ -224,7 +229,8 @@ TEST(SaveTextFileTest, TextWindows31JCannotHoldIsSavedAsUtf8AndToldOnce)
     QDir(folder.Path()).mkdir(u"bak"_s);
     MessageRecorder messages;
     const QString path = folder.FilePath(u"LV_DATA.TXT"_s);
-    ASSERT_TRUE(SaveTextFile({u"0020240101=café 𠮟"_s}, path, {false, folder.FilePath(u"bak"_s)}));
+    ASSERT_TRUE(
+        SaveTextFile({ u"0020240101=café 𠮟"_s }, path, { false, folder.FilePath(u"bak"_s) }));
     EXPECT_TRUE(folder.Read(u"LV_DATA.TXT"_s).startsWith(kBom));
     EXPECT_EQ(folder.Read(u"bak/LV_DATA.TXT"_s), folder.Read(u"LV_DATA.TXT"_s));
     ASSERT_EQ(messages.Messages.size(), 1);
@@ -235,7 +241,7 @@ TEST(SaveTextFileTest, TextWindows31JCannotHoldIsSavedAsUtf8AndToldOnce)
     EntryStore store;
     store.SetDataFile(path);
     ASSERT_TRUE(store.LoadEntryFile());
-    EXPECT_EQ(store.Entries().Lines(), QStringList{u"0020240101=café 𠮟"_s});
+    EXPECT_EQ(store.Entries().Lines(), QStringList { u"0020240101=café 𠮟"_s });
 }
 
 // A file that failed the first-line check keeps its content whatever the user does next.
@@ -269,7 +275,7 @@ protected:
 
 TEST_F(RejectedFileTest, DecliningKeepsTheFileAndReportsFailure)
 {
-    messages.Answers = {false};
+    messages.Answers = { false };
     EXPECT_FALSE(store.FlushEntries({}, ChooserGiving(folder.FilePath(u"other.txt"_s))));
     EXPECT_EQ(chooserCalls, 0);
     EXPECT_EQ(folder.Read(u"LV_DATA.TXT"_s), rejectedBytes);
@@ -310,13 +316,13 @@ TEST_F(RejectedFileTest, NothingLeftToSaveClosesQuietly)
 TEST_F(RejectedFileTest, SwitchingAwayNeverWritesTheRejectedFile)
 {
     const QString good = folder.Write(u"good.txt"_s, "0020240101=good\r\n");
-    messages.Answers = {false};
+    messages.Answers = { false };
     EXPECT_FALSE(store.SwitchDataFile(good, {}, ChooserGiving(QString())));
-    EXPECT_EQ(store.Entries().Lines(), QStringList{u"0020250601=typed since"_s});
+    EXPECT_EQ(store.Entries().Lines(), QStringList { u"0020250601=typed since"_s });
 
     EXPECT_TRUE(store.SwitchDataFile(good, {}, ChooserGiving(folder.FilePath(u"saved.txt"_s))));
     EXPECT_EQ(store.DataFile(), good);
-    EXPECT_EQ(store.Entries().Lines(), QStringList{u"0020240101=good"_s});
+    EXPECT_EQ(store.Entries().Lines(), QStringList { u"0020240101=good"_s });
     EXPECT_EQ(folder.Read(u"saved.txt"_s), "0020250601=typed since\r\n");
     EXPECT_EQ(folder.Read(u"LV_DATA.TXT"_s), rejectedBytes);
 }

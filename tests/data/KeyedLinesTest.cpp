@@ -47,9 +47,10 @@ void ExpectSameAsScan(const KeyedLines &list, const QString &step)
     for (int k = 0; k < 12; ++k) {
         const QString key = QString::number(k);
         ASSERT_EQ(list.IndexOfKey(key), ScanForKey(list.Lines(), key))
-                << "key " << k << " after " << step.toStdString();
+            << "key " << k << " after " << step.toStdString();
     }
-    ASSERT_EQ(list.IndexOfKey(QString()), ScanForKey(list.Lines(), QString())) << step.toStdString();
+    ASSERT_EQ(list.IndexOfKey(QString()), ScanForKey(list.Lines(), QString()))
+        << step.toStdString();
 }
 
 } // namespace
@@ -101,7 +102,7 @@ TEST(KeyedLinesTest, IndexAgreesWithScanThroughRandomChanges)
 
 TEST(KeyedLinesTest, FirstLineOfAKeyWinsAndTheNextTakesOver)
 {
-    KeyedLines list(QStringList{u"1=a"_s, u"2=x"_s, u"1=b"_s, u"1=c"_s});
+    KeyedLines list(QStringList { u"1=a"_s, u"2=x"_s, u"1=b"_s, u"1=c"_s });
     EXPECT_EQ(list.ValueOf(u"1"_s), u"a"_s);
     list.RemoveAt(0);
     EXPECT_EQ(list.ValueOf(u"1"_s), u"b"_s);
@@ -114,15 +115,16 @@ TEST(KeyedLinesTest, FirstLineOfAKeyWinsAndTheNextTakesOver)
 
 TEST(KeyedLinesTest, ValueIsEverythingAfterTheFirstEquals)
 {
-    KeyedLines list(QStringList{u"0020240305=a=b"_s, u"novalue"_s});
+    KeyedLines list(QStringList { u"0020240305=a=b"_s, u"novalue"_s });
     EXPECT_EQ(list.ValueOf(u"0020240305"_s), u"a=b"_s);
     EXPECT_EQ(list.IndexOfKey(u"novalue"_s), -1);
 }
 
 TEST(KeyedLinesTest, SortIgnoresCaseAndKeepsIdenticalLinesTogether)
 {
-    KeyedLines list(QStringList{u"01=b"_s, u"01=A"_s, u"01=a"_s, u"00=z"_s, u"01=A"_s});
+    KeyedLines list(QStringList { u"01=b"_s, u"01=A"_s, u"01=a"_s, u"00=z"_s, u"01=A"_s });
     list.Sort();
-    EXPECT_EQ(list.Lines(), (QStringList{u"00=z"_s, u"01=A"_s, u"01=A"_s, u"01=a"_s, u"01=b"_s}));
+    EXPECT_EQ(list.Lines(),
+              (QStringList { u"00=z"_s, u"01=A"_s, u"01=A"_s, u"01=a"_s, u"01=b"_s }));
     EXPECT_EQ(list.IndexOfKey(u"01"_s), 1);
 }

@@ -1,6 +1,6 @@
 // Merging another data file, the year list, and moving past years into an archive.
-#include "EntryStore.h"
 #include "MergeArchive.h"
+#include "EntryStore.h"
 
 #include "MessageRecorder.h"
 #include "QtPrinters.h"
@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 TEST(MergeTest, JoinsEntriesOfOneKeyInSortOrder)
 {
+    // clang-format off
     struct Case { const char *name; QStringList store; QByteArray file; int taken; QStringList result; };
     const Case cases[] = {
         {"new text for a day", {u"0120240305=A"_s}, "0120240305=B\r\n", 1,
@@ -31,6 +32,7 @@ TEST(MergeTest, JoinsEntriesOfOneKeyInSortOrder)
         {"first line is not tested separately", {}, "junk\r\n0020240101=x\r\n", 1,
          {u"0020240101=x"_s}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder folder;
@@ -48,10 +50,10 @@ TEST(MergeTest, NothingToTakeChangesNothing)
 {
     TestFolder folder;
     EntryStore store;
-    store.Entries().Assign({u"0120240305=b"_s, u"0020240101=a"_s});
+    store.Entries().Assign({ u"0120240305=b"_s, u"0020240101=a"_s });
     EXPECT_EQ(store.MergeEntryFile(folder.FilePath(u"missing.txt"_s)), 0);
     EXPECT_EQ(store.MergeEntryFile(folder.Write(u"empty.txt"_s, "0320240101=x\r\n")), 0);
-    EXPECT_EQ(store.Entries().Lines(), (QStringList{u"0120240305=b"_s, u"0020240101=a"_s}));
+    EXPECT_EQ(store.Entries().Lines(), (QStringList { u"0120240305=b"_s, u"0020240101=a"_s }));
     EXPECT_FALSE(store.EntriesModified());
 }
 
@@ -69,6 +71,7 @@ TEST(MergeTest, ReportsTheCountOrThatThereWasNothing)
 
 TEST(ArchiveYearsTest, FromLastYearDownToTheEarliestDatedEntry)
 {
+    // clang-format off
     struct Case { const char *name; QStringList lines; QStringList years; };
     const Case cases[] = {
         {"2021 and 2023", {u"0020230101=x"_s, u"0120210505=y"_s, u"0020250101=z"_s},
@@ -77,6 +80,7 @@ TEST(ArchiveYearsTest, FromLastYearDownToTheEarliestDatedEntry)
         {"malformed lines do not count", {u"hello"_s, u"0abc=x"_s}, {}},
         {"empty store", {}, {}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FillArchiveYears(EntryList(c.lines), 2025), c.years);
@@ -87,10 +91,10 @@ TEST(ArchiveYearsTest, MergeOfOlderYearsExtendsTheList)
 {
     TestFolder folder;
     EntryStore store;
-    store.Entries().Assign({u"0020230101=x"_s, u"0120210505=y"_s});
+    store.Entries().Assign({ u"0020230101=x"_s, u"0120210505=y"_s });
     ASSERT_EQ(store.MergeEntryFile(folder.Write(u"old.txt"_s, "0020190301=old\r\n")), 1);
     EXPECT_EQ(FillArchiveYears(store.Entries(), 2025),
-              (QStringList{u"2024"_s, u"2023"_s, u"2022"_s, u"2021"_s, u"2020"_s, u"2019"_s}));
+              (QStringList { u"2024"_s, u"2023"_s, u"2022"_s, u"2021"_s, u"2020"_s, u"2019"_s }));
 }
 
 class ArchiveTest : public ::testing::Test
@@ -102,9 +106,9 @@ protected:
         store.Entries().Assign(lines);
     }
 
-    const QStringList lines{u"0020250101=now"_s, u"0020240301=last year"_s,
-                            u"0200000214=anniversary"_s, u"0119991231=old"_s,
-                            u"0020260101=future"_s};
+    const QStringList lines { u"0020250101=now"_s, u"0020240301=last year"_s,
+                              u"0200000214=anniversary"_s, u"0119991231=old"_s,
+                              u"0020260101=future"_s };
     TestFolder folder;
     MessageRecorder messages;
     EntryStore store;
@@ -112,12 +116,13 @@ protected:
 
 TEST_F(ArchiveTest, MovesPastYearsAndKeepsTheRestInOrder)
 {
-    ASSERT_TRUE(store.ArchiveOldEntries(folder.FilePath(u"archive.txt"_s), 2025, {true, {}}));
+    ASSERT_TRUE(store.ArchiveOldEntries(folder.FilePath(u"archive.txt"_s), 2025, { true, {} }));
     EXPECT_EQ(folder.Read(u"archive.txt"_s),
-              "\xEF\xBB\xBF" "0020240301=last year\r\n0119991231=old\r\n");
-    EXPECT_EQ(store.Entries().Lines(), (QStringList{u"0020250101=now"_s,
-                                                    u"0200000214=anniversary"_s,
-                                                    u"0020260101=future"_s}));
+              "\xEF\xBB\xBF"
+              "0020240301=last year\r\n0119991231=old\r\n");
+    EXPECT_EQ(
+        store.Entries().Lines(),
+        (QStringList { u"0020250101=now"_s, u"0200000214=anniversary"_s, u"0020260101=future"_s }));
     EXPECT_EQ(store.Entries().IndexOfKey(u"0020260101"_s), 2);
     EXPECT_EQ(store.Entries().IndexOfKey(u"0020240301"_s), -1);
     EXPECT_TRUE(store.EntriesModified());
@@ -134,8 +139,7 @@ TEST_F(ArchiveTest, NothingOldWritesAnEmptyFile)
 
 TEST_F(ArchiveTest, RefusesTheDataFileUnderAnySpelling)
 {
-    const QString spellings[] = {store.DataFile(),
-                                 folder.Path() + u"/./LV_DATA.TXT"_s};
+    const QString spellings[] = { store.DataFile(), folder.Path() + u"/./LV_DATA.TXT"_s };
     for (const QString &path : spellings) {
         SCOPED_TRACE(path.toStdString());
         messages.Messages.clear();

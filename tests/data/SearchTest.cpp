@@ -19,9 +19,10 @@ TEST(SearchTest, FoundLineShowsDateAndTextOnOneLine)
 
 TEST(SearchTest, ExactSubstringOverWholeLinesWithEquals)
 {
-    const EntryList list(QStringList{u"0020240101=Meeting"_s, u"0120240305=meeting room"_s,
-                                     u"0020230101=x"_s, u"2024 no equals"_s,
-                                     u"0200000214=記念\\n2024"_s});
+    const EntryList list(QStringList { u"0020240101=Meeting"_s, u"0120240305=meeting room"_s,
+                                       u"0020230101=x"_s, u"2024 no equals"_s,
+                                       u"0200000214=記念\\n2024"_s });
+    // clang-format off
     struct Case { const char *name; QString word; QStringList found; };
     const Case cases[] = {
         {"case-sensitive", u"meeting"_s, {u"01 2024/03/05 meeting room"_s}},
@@ -31,6 +32,7 @@ TEST(SearchTest, ExactSubstringOverWholeLinesWithEquals)
         {"across the equals sign", u"01=M"_s, {u"00 2024/01/01 Meeting"_s}},
         {"empty word", QString(), {}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FindEntries(list, c.word), c.found);
@@ -39,14 +41,14 @@ TEST(SearchTest, ExactSubstringOverWholeLinesWithEquals)
 
 TEST(SearchTest, TrimsTheWordAndReportsNothingFound)
 {
-    const EntryList list(QStringList{u"0020240101=会議"_s});
+    const EntryList list(QStringList { u"0020240101=会議"_s });
     MessageRecorder messages;
     SearchOutcome outcome = SearchEntries(list, u" \t\u3000会議\u3000 "_s);
     EXPECT_EQ(outcome.Word, u"会議"_s);
-    EXPECT_EQ(outcome.Found, QStringList{u"00 2024/01/01 会議"_s});
+    EXPECT_EQ(outcome.Found, QStringList { u"00 2024/01/01 会議"_s });
     EXPECT_TRUE(messages.Messages.isEmpty());
 
-    for (const QString &typed : {u"なし"_s, u" \u3000 "_s}) {
+    for (const QString &typed : { u"なし"_s, u" \u3000 "_s }) {
         messages.Messages.clear();
         outcome = SearchEntries(list, typed);
         EXPECT_TRUE(outcome.Found.isEmpty());
@@ -59,6 +61,7 @@ TEST(SearchTest, TrimsTheWordAndReportsNothingFound)
 
 TEST(SearchTest, JumpTargetsOfResultLines)
 {
+    // clang-format off
     struct Case { const char *name; QString line; int selectedYear; QDate date; };
     const Case cases[] = {
         {"dated entry", u"01 2024/03/05 x"_s, 2030, QDate(2024, 3, 5)},
@@ -67,14 +70,15 @@ TEST(SearchTest, JumpTargetsOfResultLines)
         {"29 February in a leap year", u"02 0000/02/29 x"_s, 2024, QDate(2024, 2, 29)},
         {"day that does not exist", u"00 2024/04/31 x"_s, 2024, QDate()},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<FoundTarget> target = FoundLineTarget(c.line);
         ASSERT_TRUE(target);
         EXPECT_EQ(FoundTargetDate(*target, c.selectedYear), c.date);
     }
-    for (const QString &line : {u"03 2024/03/05 x"_s, u"01 2024/00/05 x"_s,
-                                u"0a bc// x"_s, u"01 2024/03/ x"_s}) {
+    for (const QString &line :
+         { u"03 2024/03/05 x"_s, u"01 2024/00/05 x"_s, u"0a bc// x"_s, u"01 2024/03/ x"_s }) {
         SCOPED_TRACE(line.toStdString());
         EXPECT_FALSE(FoundLineTarget(line));
     }
@@ -84,7 +88,7 @@ TEST(SearchTest, JumpTargetsOfResultLines)
 // something was found.
 TEST(SearchTest, HistoryKeepsFoundWordsNewestFirst)
 {
-    const EntryList list(QStringList{u"0020240101=会議 meeting"_s, u"0020240102=歯医者"_s});
+    const EntryList list(QStringList { u"0020240101=会議 meeting"_s, u"0020240102=歯医者"_s });
     MessageRecorder messages;
     QComboBox history;
     history.setEditable(true);
@@ -102,6 +106,6 @@ TEST(SearchTest, HistoryKeepsFoundWordsNewestFirst)
     QStringList items;
     for (int i = 0; i < history.count(); ++i)
         items.append(history.itemText(i));
-    EXPECT_EQ(items, (QStringList{u"会議"_s, u"歯医者"_s}));
+    EXPECT_EQ(items, (QStringList { u"会議"_s, u"歯医者"_s }));
     EXPECT_EQ(history.currentText(), u"会議"_s);
 }

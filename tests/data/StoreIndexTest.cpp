@@ -36,8 +36,8 @@ struct Day
 Day RandomDay(std::mt19937 &random)
 {
     const int category = std::uniform_int_distribution(0, 2)(random);
-    return {category, category == 2 ? 0 : std::uniform_int_distribution(2023, 2026)(random),
-            std::uniform_int_distribution(1, 4)(random)};
+    return { category, category == 2 ? 0 : std::uniform_int_distribution(2023, 2026)(random),
+             std::uniform_int_distribution(1, 4)(random) };
 }
 
 } // namespace
@@ -62,7 +62,7 @@ TEST(StoreIndexTest, LookupsMatchAScanThroughEditsMergesArchivesAndFlushes)
             for (int i = 0; i < 4; ++i) {
                 const Day d = RandomDay(random);
                 file += EntryKey(d.Category, d.Year, 1, d.Day).toLatin1() + "=m"
-                        + QByteArray::number(round) + "\r\n";
+                    + QByteArray::number(round) + "\r\n";
             }
             store.MergeEntryFile(folder.Write(u"merge.txt"_s, file));
         } else if (op < 95) {
@@ -73,12 +73,12 @@ TEST(StoreIndexTest, LookupsMatchAScanThroughEditsMergesArchivesAndFlushes)
             ASSERT_TRUE(store.FlushEntries({}, {}));
         }
         for (int category = 0; category < 3; ++category) {
-            for (int year : {0, 2023, 2024, 2025, 2026}) {
+            for (int year : { 0, 2023, 2024, 2025, 2026 }) {
                 for (int day = 1; day <= 4; ++day) {
                     const QString key = EntryKey(category, year, 1, day);
                     ASSERT_EQ(GetDayText(category, year, 1, day, store.Entries()),
                               ScanText(store.Entries().Lines(), key))
-                            << "round " << round << " key " << key.toStdString();
+                        << "round " << round << " key " << key.toStdString();
                 }
             }
         }

@@ -84,10 +84,9 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
 // becomes the data file.
 bool EntryStore::SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser)
 {
-    const QString question
-        = u"データファイル [%1] は内容が不正だったため読み込んでおらず、上書きしていません。\n"
-          u"読み込み後に入力した予定を別のファイルに保存しますか?"_s.arg(
-              QDir::toNativeSeparators(m_dataFile));
+    const QString question = u"データファイル [%1] は読み込めなかったため、上書きしていません。\n"
+                             u"読み込み後に入力した予定を別のファイルに保存しますか?"_s.arg(
+                                 QDir::toNativeSeparators(m_dataFile));
     if (!AskYesNo(question) || !chooser)
         return false;
     const QString target

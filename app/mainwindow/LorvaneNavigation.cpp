@@ -28,9 +28,9 @@ QAction *MenuItem(const QMenu *menu, const QString &name)
 
 void TLorvaneForm::ConnectNavigation()
 {
-    for (const char *name : { "TodayAction", "NxtDayAction", "BefDayAction", "NxtWekAction",
-                              "BefWekAction", "NxtMonAction", "BefMonAction", "NxtYearAction",
-                              "BefYearAction" }) {
+    for (const char *name :
+         { "TodayAction", "NxtDayAction", "BefDayAction", "NxtWekAction", "BefWekAction",
+           "NxtMonAction", "BefMonAction", "NxtYearAction", "BefYearAction" }) {
         QAction *action = FindAction(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, [this, action] { MoveBtnClick(action); });
     }

@@ -15,8 +15,7 @@ using namespace Qt::StringLiterals;
 void TLorvaneForm::ConnectStatusBar()
 {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
-    connect(RzStatusPane3, &StatusPane::DoubleClicked, this,
-            &TLorvaneForm::RzStatusPane3DblClick);
+    connect(RzStatusPane3, &StatusPane::DoubleClicked, this, &TLorvaneForm::RzStatusPane3DblClick);
 }
 
 void TLorvaneForm::Timer1Timer(QObject *sender)
@@ -63,6 +62,5 @@ void TLorvaneForm::SizeStatusPanes()
     const QFontMetrics metrics(font);
     RzStatusBar1->setFixedHeight(metrics.height() + 4);
     RzStatusPane1->SetPaneWidth(metrics.horizontalAdvance(QString::fromUtf16(kClockPaneSample)));
-    RzStatusPane2->SetPaneWidth(
-        metrics.horizontalAdvance(QString::fromUtf16(kDayCountPaneSample)));
+    RzStatusPane2->SetPaneWidth(metrics.horizontalAdvance(QString::fromUtf16(kDayCountPaneSample)));
 }

@@ -94,6 +94,7 @@ TEST_F(WindowTest, MoveButtonsStepFromTheSelectedDate)
         QDate Expected;
         const char16_t *DayCount;
     };
+    // clang-format off
     const Step steps[] = {
         {"NxtYearBtn", QDate(2025, 2, 28), u"365日後"}, // 29 February to the 28th, no error
         {"BefMonBtn", QDate(2025, 1, 31), u"337日後"},
@@ -108,6 +109,7 @@ TEST_F(WindowTest, MoveButtonsStepFromTheSelectedDate)
         {"NxtMonBtn", QDate(2023, 3, 1), u"365日前"},
         {"TodayBtn2", QDate(2024, 2, 29), u" 本日"},
     };
+    // clang-format on
     for (const Step &step : steps) {
         const QString name = QString::fromLatin1(step.Control);
         if (auto *button = form->findChild<QToolButton *>(name))
@@ -134,12 +136,14 @@ TEST_F(WindowTest, HeaderMenuInFebruary2025ListsTheMonthsAndTheInputBox)
     QStringList captions;
     for (QAction *item : items)
         captions.append(item->isSeparator() ? u"-"_s : item->text());
+    // clang-format off
     const QStringList expected{
         u"2024/08"_s, u"2024/09"_s, u"2024/10"_s, u"2024/11"_s, u"2024/12"_s, u"2025/01"_s,
         u"-"_s,
         u"2025/03"_s, u"2025/04"_s, u"2025/05"_s, u"2025/06"_s, u"2025/07"_s, u"2025/08"_s,
         u"2025/09"_s, u"2025/10"_s, u"2025/11"_s, u"2025/12"_s, u"2026/01"_s, u"2026/02"_s,
         u"-"_s, u"指定した日付へ(&J) ..."_s};
+    // clang-format on
     EXPECT_EQ(captions, expected);
 
     items[0]->trigger();

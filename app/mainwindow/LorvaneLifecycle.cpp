@@ -277,8 +277,15 @@ void TLorvaneForm::FormCloseQuery(bool &canClose)
                    kFindHistoryCount);
     ini.Save();
 
+    const QString dataFile = Store.DataFile();
     if (!SaveData())
         canClose = AskYesNo(u"このまま終了してもよいですか?"_s);
+    // Notes of a rejected data file may have gone to a file the user chose: open that one
+    // next time, not the rejected file again.
+    if (Store.DataFile() != dataFile) {
+        WriteText(ini, Setting::DataFile, Store.DataFile());
+        ini.Save();
+    }
 }
 
 void TLorvaneForm::WriteGeneralSettings()

@@ -9,8 +9,10 @@
 #include "TextFile.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include <csignal>
 
@@ -359,4 +361,37 @@ TEST_F(WindowTest, PadTabCaptionFillsAlternatelyToTheWidthOfTheWeekCaption)
     EXPECT_TRUE(front + back == 8 || metrics.horizontalAdvance(padded + u' ') > target);
     // A caption already as wide as the target comes back unchanged.
     EXPECT_EQ(form->PadTabCaption(u"週間予定"_s), u"週間予定"_s);
+}
+
+TEST_F(WindowTest, RejectedDataFileIsNeverOverwrittenAndItsNotesGoWhereTheUserSays)
+{
+    const QByteArray foreign("not a data file\r\n0020240101=kept\r\n");
+    Folder.Write(u"LV_DATA.TXT"_s, foreign);
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
+    auto form = Start();
+    ASSERT_FALSE(Messages.Messages.isEmpty()); // the first-line warning
+    Type(form->DayMemos[SelectedIndex(*form)], u"x"_s);
+
+    // Declining to save elsewhere, then declining to close: the window stays.
+    Messages.Messages.clear();
+    Messages.Answers = { false, false };
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(Messages.Messages.size(), 2);
+    EXPECT_TRUE(Messages.Messages[0].text.contains(u"上書きしていません"_s));
+    EXPECT_EQ(Folder.Read(u"LV_DATA.TXT"_s), foreign);
+
+    // Agreeing: the notes go to the chosen file, and the next start opens that file.
+    const QString chosen = Folder.FilePath(u"notes.txt"_s);
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Messages.Answers = { true };
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(Folder.Read(u"LV_DATA.TXT"_s), foreign);
+    EXPECT_EQ(ReadTextLines(chosen).value_or(QStringList()), QStringList { u"0020240228=x"_s });
+    EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("DataFile=" + chosen.toUtf8()));
 }

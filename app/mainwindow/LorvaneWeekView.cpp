@@ -24,13 +24,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The text a day memo shows for a category: stored escapes become line breaks; the
-// calendar text already has real ones.
+// The text a day memo shows for a category: stored escapes become line breaks. The
+// calendar text has real line breaks between its pieces, and the calendar information
+// within it may hold stored escapes of its own.
 QString MemoTextOf(const DayCell &cell, int category)
 {
     if (category == kCalendarCategory) {
         QString text = cell.Texts[3];
-        return text.replace(u"\r\n"_s, u"\n"_s);
+        return StoredToMemoText(text.replace(u"\r\n"_s, u"\n"_s));
     }
     return StoredToMemoText(cell.Texts[category]);
 }

@@ -153,7 +153,10 @@ TEST_F(WindowTest, SwitchingTheCategoryStoresTheEditOfANeighbouringMonthFirst)
 
 TEST_F(WindowTest, CalendarCategoryIsReadOnlyWithMoonLineHolidayAndAlmanac)
 {
-    WriteSettings(u"[Test]\r\nDebugTime=2024/02/21 10:00:00\r\n"_s);
+    // The calendar information file holds a stored line break ("\n").
+    Folder.Write(u"info.txt"_s, "2024/02/23=a\\nb\r\n");
+    WriteSettings(u"[General]\r\nExtInfFile=%1\r\n[Test]\r\nDebugTime=2024/02/21 10:00:00\r\n"_s
+                      .arg(Folder.FilePath(u"info.txt"_s)));
     auto form = Start();
     form->findChild<QAction *>(u"ChgMemo4Action"_s)->trigger();
     EXPECT_EQ(form->MemRzTabControl->TabIndex(), 3);
@@ -166,6 +169,7 @@ TEST_F(WindowTest, CalendarCategoryIsReadOnlyWithMoonLineHolidayAndAlmanac)
     EXPECT_TRUE(lines[0].startsWith(u"月齢 "_s)) << lines[0].toStdString();
     EXPECT_EQ(lines[1], u"天皇誕生日"_s);
     EXPECT_TRUE(lines[2].startsWith(u"旧"_s) && lines[2].size() > 1) << lines[2].toStdString();
+    EXPECT_EQ(lines.mid(3), (QStringList { u"a"_s, u"b"_s }));
 }
 
 TEST_F(WindowTest, FailedSaveAsksAndNoKeepsTheWindowOpen)

@@ -74,10 +74,9 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
             return true; // nothing typed survives, so nothing can be lost
         return SaveNotesElsewhere(options, chooser);
     }
-    if (!SaveTextFile(m_entries.Lines(), m_dataFile, options))
-        return false;
-    m_modified = false;
-    return true;
+    // The flag stays set: only a load clears it, so a close refused after this save
+    // writes the file (and its backup) again.
+    return SaveTextFile(m_entries.Lines(), m_dataFile, options);
 }
 
 // The rejected file keeps its content; the notes go to a file the user names, which then

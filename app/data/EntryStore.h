@@ -22,7 +22,7 @@ public:
     EntryList &Entries() { return m_entries; }
     const EntryList &Entries() const { return m_entries; }
 
-    // Set by an edit in a day memo, a merge and an archive; cleared by a load or a save.
+    // Set by an edit in a day memo, a merge and an archive; cleared by a successful load.
     bool EntriesModified() const { return m_modified; }
     void SetEntriesModified(bool modified = true) { m_modified = modified; }
 

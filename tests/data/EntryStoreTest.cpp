@@ -133,7 +133,8 @@ TEST(FlushEntriesTest, PurgesSortsAndSavesInTheChosenEncodingWithBackup)
         store.SetEntriesModified();
         const SaveOptions options { utf8, folder.FilePath(u"backup"_s) };
         ASSERT_TRUE(store.FlushEntries(options, {}));
-        EXPECT_FALSE(store.EntriesModified());
+        // Only a load clears the flag: a second close writes the file again.
+        EXPECT_TRUE(store.EntriesModified());
         EXPECT_TRUE(messages.Messages.isEmpty());
 
         const QByteArray bytes = folder.Read(u"LV_DATA.TXT"_s);

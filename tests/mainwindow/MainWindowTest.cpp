@@ -110,7 +110,14 @@ TEST_F(WindowTest, TypedNoteShowsItsMarkAtOnceAndIsSavedUnderItsKey)
     const QRect monthCell = MonthCellRect(*form, 28);
     const QRect weekButton = WeekButtonRect(*form, index);
     // A Wednesday without notes: nothing red in its cell or on its button.
-    ASSERT_EQ(RedPixels(form->CalPaintBox->grab().toImage(), monthCell), 0);
+    const QImage grid = form->CalPaintBox->grab().toImage();
+    ASSERT_EQ(RedPixels(grid, monthCell), 0);
+    // The selected cell is raised: the outer edge's light 3-D colour on top, the dark
+    // shadow at the bottom.
+    const QRect raised = monthCell.adjusted(1, 1, -1, -1);
+    const int middle = raised.center().x();
+    EXPECT_EQ(grid.pixel(middle, raised.top()), QPalette().color(QPalette::Midlight).rgb());
+    EXPECT_EQ(grid.pixel(middle, raised.bottom()), QPalette().color(QPalette::Shadow).rgb());
     ASSERT_EQ(RedPixels(form->WekBtnPaintBox->grab().toImage(), weekButton), 0);
 
     QPlainTextEdit *memo = form->DayMemos[index];

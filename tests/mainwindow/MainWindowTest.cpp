@@ -162,8 +162,9 @@ TEST_F(WindowTest, CalendarCategoryIsReadOnlyWithMoonLineHolidayAndAlmanac)
 {
     // The calendar information file holds a stored line break ("\n").
     Folder.Write(u"info.txt"_s, "2024/02/23=a\\nb\r\n");
-    WriteSettings(u"[General]\r\nExtInfFile=%1\r\n[Test]\r\nDebugTime=2024/02/21 10:00:00\r\n"_s
-                      .arg(Folder.FilePath(u"info.txt"_s)));
+    WriteSettings(
+        u"[General]\r\nExtInfFile=%1\r\n[Test]\r\nDebugTime=2024/02/21 10:00:00\r\n"_s.arg(
+            Folder.FilePath(u"info.txt"_s)));
     auto form = Start();
     form->findChild<QAction *>(u"ChgMemo4Action"_s)->trigger();
     EXPECT_EQ(form->MemRzTabControl->TabIndex(), 3);

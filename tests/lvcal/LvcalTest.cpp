@@ -24,9 +24,15 @@ struct LvcalRun
     QString err;
 };
 
-LvcalRun Lvcal(const QStringList &args, const QString &program = {})
+LvcalRun Lvcal(const QStringList &args, const QString &program = {},
+             const QString &timeZone = {})
 {
     QProcess process;
+    if (!timeZone.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"TZ"_s, timeZone);
+        process.setProcessEnvironment(environment);
+    }
     process.start(program.isEmpty()
                       ? QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s)
                       : program,
@@ -105,6 +111,18 @@ TEST(Lvcal, TsvColumns)
     const QStringList afterNewMoon = lines[6].split(u'\t');
     EXPECT_EQ(afterNewMoon[0], u"2019-05-05");
     EXPECT_TRUE(afterNewMoon[8].startsWith(u"2019-06-03 ")); // the new moon of the 5th itself
+}
+
+// The moments are Japan time whatever the machine's zone; in New Zealand the full moon of
+// 2026-09-27 02:18 falls in the hour skipped by daylight saving.
+TEST(Lvcal, PhaseMomentsDoNotDependOnTheTimeZone)
+{
+    const QStringList args { u"--tsv"_s, u"2026-09-20"_s, u"2026-09-20"_s };
+    const LvcalRun utc = Lvcal(args, {}, u"UTC"_s);
+    const LvcalRun auckland = Lvcal(args, {}, u"Pacific/Auckland"_s);
+    ASSERT_EQ(utc.exitCode, 0) << utc.err.toStdString();
+    EXPECT_EQ(utc.out.split(u'\t').value(7), u"2026-09-27 02:18");
+    EXPECT_EQ(auckland.out.toStdString(), utc.out.toStdString());
 }
 
 TEST(Lvcal, AlmanacOnlyFrom1975To2050)

@@ -24,7 +24,10 @@ QString Fixed6(double value)
 QString PhaseMoment(QDate date, double angle)
 {
     const TDateTime moment = NextPhaseAfterDay(date.year(), date.month(), date.day(), angle);
-    return DateTimeToQDateTime(moment).toString(u"yyyy-MM-dd HH:mm"_s);
+    // Japan time as it stands: a local QDateTime would lose a moment that falls in a
+    // daylight-saving gap of the machine's time zone.
+    return DateTimeToDate(moment).toString(u"yyyy-MM-dd"_s) + u' '
+        + DateTimeToTime(moment).toString(u"HH:mm"_s);
 }
 
 } // namespace

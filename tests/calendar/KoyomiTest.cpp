@@ -104,17 +104,21 @@ TEST_P(AlmanacLines, Text)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, AlmanacLines,
-    testing::Values(AlmanacCase { "Setsubun", 2024, 2, 3, u"12月24日 丁酉 大安 節分" },
-                    AlmanacCase { "Risshun", 2024, 2, 4, u"12月25日 戊戌 赤口 立春" },
-                    AlmanacCase { "Shunshanichi", 2024, 3, 15, u" 2月 6日 戊寅 先勝 春社日" },
-                    AlmanacCase { "HiganIri", 2024, 3, 17, u" 2月 8日 庚辰 先負 春彼岸入" },
-                    AlmanacCase { "Shunbun", 2024, 3, 20, u" 2月11日 癸未 赤口 春分" },
-                    AlmanacCase { "Hachijuhachiya", 2024, 5, 1, u" 3月23日 乙丑 先勝 八十八夜" },
-                    AlmanacCase { "NatsuDoyo", 2024, 7, 19, u" 6月14日 甲申 先勝 夏土用" },
-                    AlmanacCase { "Nihyakutoka", 2024, 8, 31, u" 7月28日 丁卯 仏滅 二百十日" },
-                    AlmanacCase { "Shushanichi", 2024, 9, 21, u" 8月19日 戊子 友引 秋社日" },
-                    AlmanacCase { "LeapMonth", 2023, 3, 22, u"閏2月 1日 己卯 友引" },
-                    AlmanacCase { "NewYear", 2024, 1, 1, u"11月20日 甲子 赤口" }),
+    testing::Values(
+        AlmanacCase { "Setsubun", 2024, 2, 3, u"12月24日 丁酉 大安 節分" },
+        AlmanacCase { "Risshun", 2024, 2, 4, u"12月25日 戊戌 赤口 立春" },
+        AlmanacCase { "Shunshanichi", 2024, 3, 15, u" 2月 6日 戊寅 先勝 春社日" },
+        AlmanacCase { "HiganIri", 2024, 3, 17, u" 2月 8日 庚辰 先負 春彼岸入" },
+        AlmanacCase { "Shunbun", 2024, 3, 20, u" 2月11日 癸未 赤口 春分" },
+        AlmanacCase { "Hachijuhachiya", 2024, 5, 1, u" 3月23日 乙丑 先勝 八十八夜" },
+        AlmanacCase { "NatsuDoyo", 2024, 7, 19, u" 6月14日 甲申 先勝 夏土用" },
+        AlmanacCase { "Nihyakutoka", 2024, 8, 31, u" 7月28日 丁卯 仏滅 二百十日" },
+        AlmanacCase { "Shushanichi", 2024, 9, 21, u" 8月19日 戊子 友引 秋社日" },
+        // A 社日 keeps the term or higan day before it, one space apart.
+        AlmanacCase { "ShanichiOnShubun", 1978, 9, 23, u" 8月21日 戊子 仏滅 秋分 秋社日" },
+        AlmanacCase { "ShanichiOnHiganIri", 1976, 3, 17, u" 2月17日 戊辰 赤口 春彼岸入 春社日" },
+        AlmanacCase { "LeapMonth", 2023, 3, 22, u"閏2月 1日 己卯 友引" },
+        AlmanacCase { "NewYear", 2024, 1, 1, u"11月20日 甲子 赤口" }),
     [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

@@ -24,8 +24,7 @@ struct LvcalRun
     QString err;
 };
 
-LvcalRun Lvcal(const QStringList &args, const QString &program = {},
-             const QString &timeZone = {})
+LvcalRun Lvcal(const QStringList &args, const QString &program = {}, const QString &timeZone = {})
 {
     QProcess process;
     if (!timeZone.isEmpty()) {

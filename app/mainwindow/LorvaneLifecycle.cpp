@@ -34,6 +34,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -254,7 +255,13 @@ void TLorvaneForm::FormCloseQuery(bool &canClose)
 {
     UsrIniFile &ini = *SettingsStore;
     WindowPlacement placement;
-    const QRect bounds = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    if (isMinimized())
+        showNormal();
+    // normalGeometry() is the client area; pos() and the restoring move() take the frame.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect bounds = isMaximized()
+        ? normalGeometry().translated(-frame.left(), -frame.top())
+        : QRect(pos(), size());
     placement.Left = bounds.left();
     placement.Top = bounds.top();
     placement.Width = bounds.width();

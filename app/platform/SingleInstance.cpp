@@ -129,10 +129,10 @@ void SingleInstance::BringToFront(QWidget *window)
 {
     if (window == nullptr)
         return;
+    // Restore as it was before minimising: a maximised window comes back maximised.
     if (window->isMinimized())
-        window->showNormal();
-    else
-        window->show();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
     window->raise();
     window->activateWindow();
 }

@@ -407,3 +407,21 @@ TEST_F(WindowTest, RejectedDataFileIsNeverOverwrittenAndItsNotesGoWhereTheUserSa
     EXPECT_EQ(ReadTextLines(chosen).value_or(QStringList()), QStringList { u"0020240228=x"_s });
     EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("DataFile=" + chosen.toUtf8()));
 }
+
+TEST_F(WindowTest, PlacementIsWrittenFromTheNormalWindow)
+{
+    auto form = Start();
+    form->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->isMaximized());
+    ASSERT_TRUE(form->close());
+    EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("WinState=2"));
+    EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("WinWidth=720"));
+
+    // A minimised window is set to normal first, maximised or not.
+    auto again = Start();
+    again->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(again->close());
+    EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("WinState=0"));
+}

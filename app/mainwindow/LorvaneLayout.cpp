@@ -546,18 +546,19 @@ QWidget *TLorvaneForm::CreateOptionSheet()
     layout->setContentsMargins(0, 0, 0, 0);
     RzPageControl2 = Named(new PageControl(OptSheet), u"RzPageControl2"_s);
     RzPageControl2->AddPage(CreateDataOptionPage(), u"データ"_s);
-    auto *colourPage = Named(new QWidget, u"Opt2TabSheet"_s);
+    QWidget *colourPage = CreateColorOptionPage();
     SetHelpContext(colourPage, 10);
     RzPageControl2->AddPage(colourPage, u"配色"_s);
-    auto *fontPage = Named(new QWidget, u"Opt3TabSheet"_s);
+    QWidget *fontPage = CreateFontOptionPage();
     SetHelpContext(fontPage, 11);
     RzPageControl2->AddPage(fontPage, u"フォント"_s);
     RzPageControl2->AddPage(CreateNoticeOptionPage(), u"お知らせ"_s);
     RzPageControl2->AddPage(CreateOtherOptionPage(), u"その他"_s);
-    auto *shortcutPage = Named(new QWidget, u"Opt6TabSheet"_s);
+    QWidget *shortcutPage = CreateShortCutPage();
     SetHelpContext(shortcutPage, 14);
     RzPageControl2->AddPage(shortcutPage, u"ショートカット"_s);
     RzPageControl2->AddPage(CreateVersionPage(), u"バージョン情報"_s);
+    SetUpTabStyleComboBoxes();
     layout->addWidget(RzPageControl2);
     return OptSheet;
 }

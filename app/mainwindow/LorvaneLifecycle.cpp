@@ -163,7 +163,7 @@ void TLorvaneForm::FormCreate()
     for (QPlainTextEdit *memo : ToDoMemos)
         memo->setFont(Fonts[FontIndex::MemoFont]);
     FindListBox->setFont(Fonts[FontIndex::FindFont]);
-    RzPageControl2->setFont(Fonts[FontIndex::OptionFont]);
+    ApplyOptionFont();
 
     Store.SetEntriesModified(false);
     SingleDay = false;
@@ -230,6 +230,9 @@ void TLorvaneForm::FormShow()
         OptMemTitEdits[page]->setText(MemoTitle[page]);
     }
     OptBackupDirEdit->setText(BackupDir);
+
+    FillColorAndFontLists();
+    FillShortCutPage();
 
     MemRzTabControlChange();
     CalPanelResize();

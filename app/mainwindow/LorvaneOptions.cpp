@@ -154,6 +154,8 @@ void TLorvaneForm::ApplyColor(int index, TColor value)
     SetTextColors(FindListBox, Color(ColorIndex::FindBg), Color(ColorIndex::FindFg));
     RzStatusBar1->SetFontColor(fore);
     RzStatusBar1->SetGradientColors(back, back);
+    if (index != -1)
+        OptColListBox->viewport()->update();
 }
 
 void TLorvaneForm::TabStyle1ComboBoxChange()

@@ -33,6 +33,7 @@ class Panel;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +41,7 @@ class QListWidget;
 class QMenu;
 class QPainter;
 class QPlainTextEdit;
+class QPushButton;
 class QSplitter;
 class QTimer;
 class QToolButton;
@@ -133,6 +135,26 @@ public:
     void TabStyle1ComboBoxChange();
     void TabStyle2ComboBoxChange();
 
+    // Colour, font and tab-style options (LorvaneColorOptions.cpp, LorvaneFontOptions.cpp).
+    void OptColListBoxDrawItem(QPainter &painter, int index, bool selected, const QRect &rect);
+    void RefColBtnClick();
+    void SpuitImageMouseDown(QMouseEvent *event);
+    void SpuitImageMouseUp(QMouseEvent *event);
+    void SpuitTimerTimer();
+    void InpColBtnClick();
+    void ExpColBtnClick();
+    void OptFontListBoxDrawItem(QPainter &painter, int index, bool selected, const QRect &rect);
+    void RefFontBtnClick();
+    void TabStyleComboBoxDrawItem(QComboBox *comboBox, QPainter &painter, int index, bool selected,
+                                  const QRect &rect);
+
+    // Shortcut page (LorvaneShortCutPage.cpp).
+    void CategoryComboBoxChange();
+    void ShortCutListClick();
+    void SKChgBtnClick();
+    void ClrBtnClick();
+    void FillKeyNames(QComboBox *comboBox);
+
     // Date commands and their menus (LorvaneNavigation.cpp).
     void MoveBtnClick(QAction *sender);
     void NxtFulActionExecute();
@@ -183,6 +205,13 @@ private:
     QWidget *CreateNoticeOptionPage();
     QWidget *CreateOtherOptionPage();
     QWidget *CreateVersionPage();
+    QWidget *CreateColorOptionPage();
+    QWidget *CreateFontOptionPage();
+    QWidget *CreateShortCutPage();
+    void SetUpTabStyleComboBoxes();
+    void FillColorAndFontLists();
+    void FillShortCutPage();
+    void ApplyOptionFont();
     void CreateStatusBar();
     void CreateDayMemos();
     QToolButton *CreateActionButton(const QString &name, QAction *action, QWidget *parent);
@@ -285,6 +314,23 @@ public:
     std::array<QLineEdit *, 4> TabStrEdits {};
     QComboBox *TabStyle1ComboBox = nullptr;
     QComboBox *TabStyle2ComboBox = nullptr;
+    QListWidget *OptColListBox = nullptr;
+    QPushButton *RefColBtn = nullptr;
+    QFrame *SpuitPanel = nullptr;
+    QLabel *SpuitImage = nullptr;
+    QTimer *SpuitTimer = nullptr;
+    QPushButton *InpColBtn = nullptr;
+    QPushButton *ExpColBtn = nullptr;
+    QListWidget *OptFontListBox = nullptr;
+    QPushButton *RefFontBtn = nullptr;
+    QComboBox *CategoryComboBox = nullptr;
+    QListWidget *ShortCutList = nullptr;
+    QComboBox *KeyComboBox = nullptr;
+    QCheckBox *CtrlCheckBox = nullptr;
+    QCheckBox *ShiftCheckBox = nullptr;
+    QCheckBox *AltCheckBox = nullptr;
+    QPushButton *SKChgBtn = nullptr;
+    QPushButton *ClrBtn = nullptr;
     QLabel *VersionLabel = nullptr;
     QLabel *UrlLabel = nullptr;
 

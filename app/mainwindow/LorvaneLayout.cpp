@@ -58,6 +58,14 @@ QCheckBox *NamedCheckBox(const QString &name, const QString &caption, QWidget *p
 
 constexpr int kCalBottomButtonSize = 28;
 
+// The "..." button beside a path: just wide enough for its caption.
+QPushButton *BrowseButton(const QString &name, QWidget *parent)
+{
+    auto *button = Named(new QPushButton(u"..."_s, parent), name);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(u"..."_s) + 20);
+    return button;
+}
+
 } // namespace
 
 QAction *TLorvaneForm::FindAction(const QString &name) const
@@ -334,27 +342,41 @@ QWidget *TLorvaneForm::CreateDataOptionPage()
     SetHelpContext(page, 9);
     auto *layout = new QGridLayout(page);
     int row = 0;
-    const auto addPathRow = [&](const QString &label, QLineEdit *edit, const QString &buttonName) {
-        layout->addWidget(new QLabel(label, page), row, 0);
-        layout->addWidget(edit, row, 1);
-        layout->addWidget(Named(new QPushButton(u"..."_s, page), buttonName), row, 2);
-        ++row;
+    const auto addPathRow = [](QGridLayout *grid, int gridRow, QLineEdit *edit,
+                               const QString &buttonName) {
+        QWidget *parent = grid->parentWidget();
+        grid->addWidget(edit, gridRow, 0, 1, 3);
+        grid->addWidget(BrowseButton(buttonName, parent), gridRow, 3);
     };
-    OptDatFileEdit = NamedEdit(u"OptDatFileEdit"_s, page, true);
-    addPathRow(u"予定データファイル"_s, OptDatFileEdit, u"RefDataBtn"_s);
-    OptInfFileEdit = NamedEdit(u"OptInfFileEdit"_s, page, true);
-    addPathRow(u"暦情報ファイル"_s, OptInfFileEdit, u"RefInfBtn"_s);
-    OptBackupDirEdit = NamedEdit(u"OptBackupDirEdit"_s, page, true);
-    addPathRow(u"バックアップ先"_s, OptBackupDirEdit, u"RefBackupBtn"_s);
-    SaveUtf8CheckBox
-        = NamedCheckBox(u"SaveUtf8CheckBox"_s, u"データファイルをUnicode(UTF-8)で保存"_s, page);
-    layout->addWidget(SaveUtf8CheckBox, row++, 0, 1, 3);
-    SavYearComboBox = Named(new QComboBox(page), u"SavYearComboBox"_s);
-    layout->addWidget(SavYearComboBox, row, 0);
-    auto *archiveButton = Named(new QToolButton(page), u"DatSavBtn"_s);
+
+    auto *dataGroup = Named(new QGroupBox(u"基本データファイル"_s, page), u"DatFilGroupBox"_s);
+    auto *dataLayout = new QGridLayout(dataGroup);
+    OptDatFileEdit = NamedEdit(u"OptDatFileEdit"_s, dataGroup, true);
+    addPathRow(dataLayout, 0, OptDatFileEdit, u"RefDataBtn"_s);
+    SaveUtf8CheckBox = NamedCheckBox(u"SaveUtf8CheckBox"_s,
+                                     u"データファイルをUnicode(UTF-8)で保存"_s, dataGroup);
+    dataLayout->addWidget(SaveUtf8CheckBox, 1, 0, 1, 4);
+    dataLayout->addWidget(Named(new QPushButton(u"マージ..."_s, dataGroup), u"MergeBtn"_s), 2, 0);
+    SavYearComboBox = Named(new QComboBox(dataGroup), u"SavYearComboBox"_s);
+    dataLayout->addWidget(SavYearComboBox, 2, 1);
+    auto *archiveButton = Named(new QToolButton(dataGroup), u"DatSavBtn"_s);
     archiveButton->setDefaultAction(FindAction(u"DatSavAction"_s));
     archiveButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    layout->addWidget(archiveButton, row++, 1, 1, 2, Qt::AlignLeft);
+    dataLayout->addWidget(archiveButton, 2, 2, 1, 2, Qt::AlignLeft);
+    dataLayout->setColumnStretch(2, 1);
+    layout->addWidget(dataGroup, row++, 0, 1, 3);
+
+    auto *infoGroup = Named(new QGroupBox(u"暦情報データファイル"_s, page), u"InfFilBox3"_s);
+    auto *infoLayout = new QGridLayout(infoGroup);
+    OptInfFileEdit = NamedEdit(u"OptInfFileEdit"_s, infoGroup, true);
+    addPathRow(infoLayout, 0, OptInfFileEdit, u"RefInfoBtn"_s);
+    infoLayout->setColumnStretch(2, 1);
+    layout->addWidget(infoGroup, row++, 0, 1, 3);
+
+    layout->addWidget(new QLabel(u"バックアップ先"_s, page), row, 0);
+    OptBackupDirEdit = NamedEdit(u"OptBackupDirEdit"_s, page, true);
+    layout->addWidget(OptBackupDirEdit, row, 1);
+    layout->addWidget(BrowseButton(u"RefBackupBtn"_s, page), row++, 2);
 
     auto *group = Named(new QGroupBox(u"メモテキストファイル"_s, page), u"MemFilGroupBox"_s);
     auto *groupLayout = new QGridLayout(group);
@@ -365,7 +387,7 @@ QWidget *TLorvaneForm::CreateDataOptionPage()
         groupLayout->addWidget(OptMemTitEdits[i], i, 1);
         OptMemFileEdits[i] = NamedEdit(u"OptMemFile%1Edit"_s.arg(i + 1), group, true);
         groupLayout->addWidget(OptMemFileEdits[i], i, 2);
-        auto *button = Named(new QPushButton(u"..."_s, group), u"RefMemo%1Btn"_s.arg(i + 1));
+        auto *button = BrowseButton(u"RefMemo%1Btn"_s.arg(i + 1), group);
         button->setProperty("Tag", i);
         groupLayout->addWidget(button, i, 3);
     }

@@ -81,6 +81,9 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
     ConnectNavigation();
     ConnectStatusBar();
     ConnectOptionWidgets();
+    ConnectMemoPages();
+    ConnectSearchPage();
+    ConnectDataOptions();
 
     FormCreate();
 }
@@ -150,7 +153,7 @@ void TLorvaneForm::FormCreate()
     WeekRow = WeekRowOf(Today.Year, Today.Month, Today.Day);
     PreviousWeekRow = WeekRow;
 
-    SavYearComboBox->addItems(FillArchiveYears(Store.Entries(), Today.Year));
+    FillArchiveYears();
     CalMoonTime = ReadCalMoonTime(ini);
     CurrentMoon.Moment = now;
     ComputeMoonPhase(CurrentMoon);

@@ -3,7 +3,8 @@
 // LorvaneLayout.cpp (controls and actions), LorvaneLifecycle.cpp (create, show, close),
 // LorvaneMonthView.cpp, LorvaneWeekView.cpp, LorvaneOptions.cpp (option widgets, colours),
 // LorvaneOptionChanged.cpp (option widgets steering the views), LorvaneNavigation.cpp
-// (date commands and menus), LorvaneStatusBar.cpp (status bar and clock).
+// (date commands and menus), LorvaneStatusBar.cpp (status bar and clock), LorvaneMemoPages.cpp,
+// LorvaneSearchPage.cpp, LorvaneDataOptions.cpp (the data page of the options).
 #pragma once
 
 #include "ColorTable.h"
@@ -35,6 +36,7 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -175,6 +177,33 @@ public:
     // (LorvaneOptionChanged.cpp).
     void OptionChanged(QObject *sender);
 
+    // Memo pages (LorvaneMemoPages.cpp).
+    void OptMemTitEditChange(QLineEdit *edit);
+    void RefMemo1BtnClick(QObject *sender);
+
+    // Search page (LorvaneSearchPage.cpp). The key handlers return true for a key they
+    // consumed.
+    void StartFindActionExecute();
+    void StartFindActionUpdate();
+    bool FindStrComboBoxKeyDown(QKeyEvent *event);
+    void FindListBoxDblClick();
+    bool FindListBoxKeyDown(QKeyEvent *event);
+    void FindCopySelActionExecute();
+    void FindCopySelActionUpdate();
+    void FindCopyAllActionExecute();
+    void FindCopyAllActionUpdate();
+
+    // Data page of the options (LorvaneDataOptions.cpp).
+    void RefDataBtnClick();
+    void RefBackupBtnClick();
+    bool OptBackupDirEditKeyDown(QKeyEvent *event);
+    void RefInfoBtnClick();
+    bool OptInfFileEditKeyDown(QKeyEvent *event);
+    void MergeBtnClick();
+    void DatSavExecute();
+    void DatSavActionUpdate();
+    void FillArchiveYears();
+
     // State read by the views and by tests.
     const CalendarDate &SelectedDate() const { return Selected; }
     const std::array<DayCell, MonthGrid::kCells> &MonthCells() const { return MonthCellData; }
@@ -223,6 +252,11 @@ private:
     void ReadCountTarget(const SettingKey &key, int target);
     void ConnectOptionWidgets();
     bool ReadCountTargetEdits(int target);
+
+    // Connections of the memo pages, the search page and the data page.
+    void ConnectMemoPages();
+    void ConnectSearchPage();
+    void ConnectDataOptions();
 
     // Navigation and clock helpers (LorvaneNavigation.cpp, LorvaneStatusBar.cpp).
     void ConnectNavigation();

@@ -1,0 +1,59 @@
+// The memo pages: their titles and files, chosen on the options page.
+#include "Unit1.h"
+
+#include "PageControl.h"
+#include "TextFile.h"
+#include "TextFileDialog.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+void TLorvaneForm::ConnectMemoPages()
+{
+    for (QLineEdit *edit : OptMemTitEdits)
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { OptMemTitEditChange(edit); });
+    for (int page = 0; page < 3; ++page) {
+        auto *button = findChild<QPushButton *>(u"RefMemo%1Btn"_s.arg(page + 1));
+        connect(button, &QPushButton::clicked, this, [this, button] { RefMemo1BtnClick(button); });
+    }
+}
+
+// A title shows its page at once; an empty one hides it.
+void TLorvaneForm::OptMemTitEditChange(QLineEdit *edit)
+{
+    const int page = edit->property("Tag").toInt();
+    if (page < 0 || page > 2)
+        return;
+    MemoTitle[page] = edit->text();
+    const int index = RzPageControl1->IndexOf(MemoSheets[page]);
+    RzPageControl1->SetCaption(index, PadTabCaption(MemoTitle[page]));
+    RzPageControl1->SetTabVisible(index, !MemoTitle[page].isEmpty());
+}
+
+// Another file for a page: the old file keeps the page's text, written even when nothing
+// was typed (a failed write is reported and does not stop the switch).
+void TLorvaneForm::RefMemo1BtnClick(QObject *sender)
+{
+    const int page = sender->property("Tag").toInt();
+    if (page < 0 || page > 2)
+        return;
+    const QString path
+        = ChooseTextFile(this, TextFileDialogKind::Open, u"メモファイルの選択"_s, DataDir);
+    if (path.isEmpty())
+        return;
+    QPlainTextEdit *memo = ToDoMemos[page];
+    SaveTextFile(SplitLines(memo->toPlainText()), MemoFile[page], CurrentSaveOptions());
+    memo->clear();
+    MemoFile[page] = path;
+    OptMemFileEdits[page]->setText(path);
+    if (QFileInfo::exists(path)) {
+        if (const auto lines = ReadTextLines(path))
+            memo->setPlainText(lines->join(u'\n'));
+        OptionChanged(sender);
+    }
+    memo->document()->setModified(false);
+}

@@ -81,6 +81,7 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
     ConnectNavigation();
     ConnectStatusBar();
     ConnectOptionWidgets();
+    ConnectNotice();
     ConnectMemoPages();
     ConnectSearchPage();
     ConnectDataOptions();
@@ -246,7 +247,14 @@ void TLorvaneForm::FormShow()
     SizeStatusPanes();
     Timer1->start();
 
-    NoticePending = MsgShowCheckBox->isChecked() && FitMsgCheckBox->isChecked();
+    // With FitMsgToCal the notice lies over the calendar, so it waits for the first paint.
+    NoticePending = false;
+    if (MsgShowCheckBox->isChecked()) {
+        if (FitMsgCheckBox->isChecked())
+            NoticePending = true;
+        else
+            TodayMsgActionExecute(nullptr);
+    }
     QCoreApplication::postEvent(this, new QEvent(kAfterShowEvent));
 }
 
@@ -255,6 +263,10 @@ void TLorvaneForm::AfterShow()
     repaint();
     RzStatusBar1->repaint();
     Shown = true;
+    if (NoticePending) {
+        NoticePending = false;
+        TodayMsgActionExecute(nullptr);
+    }
 }
 
 void TLorvaneForm::FormCloseQuery(bool &canClose)

@@ -47,6 +47,7 @@ class QPushButton;
 class QSplitter;
 class QTimer;
 class QToolButton;
+class SoundPlayer;
 class StatusPane;
 struct SettingKey;
 class TabControl;
@@ -92,6 +93,13 @@ public:
     // The notice and the cover, created after this window (they stay optional, so the
     // window also runs on its own).
     void SetNoticeWindows(TTodayMsgForm *todayMsgForm, TModalScrForm *modalScrForm);
+
+    // Today's notice (LorvaneNotice.cpp). A null sender is the start-up notice.
+    void TodayMsgActionExecute(QObject *sender);
+    void ShowTodayMsg(bool withSound);
+    void TestMsgBtnClick();
+    void RefSndBtnClick();
+    std::array<QString, 4> TodayMsgTexts() const;
 
     // Life cycle (LorvaneLifecycle.cpp).
     void FormCreate();
@@ -282,6 +290,7 @@ private:
     SaveOptions CurrentSaveOptions() const;
     CalendarTextInputs CalendarInputs() const;
     void SetUpMemoPages();
+    void ConnectNotice();
 
 public:
     // Controls, named as the objectNames that tests and the help contexts use.
@@ -411,6 +420,7 @@ private:
     TTodayMsgForm *TodayMsgForm = nullptr;
     TModalScrForm *ModalScrForm = nullptr;
     HelpViewer *Help = nullptr;
+    SoundPlayer *Sound = nullptr;
 
     CalendarDate Selected;
     CalendarDate Previous;

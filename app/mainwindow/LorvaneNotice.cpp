@@ -1,0 +1,111 @@
+// Today's notice from the main window's side: the start-up decision with its once-a-day
+// record, the user command, the test button, the sound and the cover around the notice.
+#include "Unit1.h"
+
+#include "Modalscr.h"
+#include "NoticeRules.h"
+#include "SettingsKeys.h"
+#include "SoundPlayer.h"
+#include "Unit2.h"
+#include "Userfunc.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+void TLorvaneForm::ConnectNotice()
+{
+    QAction *action = FindAction(u"TodayMsgAction"_s);
+    connect(action, &QAction::triggered, this, [this, action] { TodayMsgActionExecute(action); });
+    connect(findChild<QPushButton *>(u"TestMsgBtn"_s), &QPushButton::clicked, this,
+            &TLorvaneForm::TestMsgBtnClick);
+    connect(findChild<QPushButton *>(u"RefSndBtn"_s), &QPushButton::clicked, this,
+            &TLorvaneForm::RefSndBtnClick);
+    Sound = new SoundPlayer(this);
+}
+
+// Today's notes with their stored line breaks as real ones; the calendar information is
+// the holiday's name and the information file's line, without the almanac.
+std::array<QString, 4> TLorvaneForm::TodayMsgTexts() const
+{
+    const EntryList &entries = Store.Entries();
+    QString information
+        = GetDayText(4, Today.Year, Today.Month, Today.Day, entries, CalendarInputs());
+    return { StoredToMemoText(GetDayText(0, Today.Year, Today.Month, Today.Day, entries)),
+             StoredToMemoText(GetDayText(1, Today.Year, Today.Month, Today.Day, entries)),
+             StoredToMemoText(GetDayText(2, 0, Today.Month, Today.Day, entries)),
+             StoredToMemoText(information.replace(u"\r\n"_s, u"\n"_s)) };
+}
+
+// A null sender is the start-up notice: conditions, sound and the once-a-day record. The
+// user's command shows the notice as it is.
+void TLorvaneForm::TodayMsgActionExecute(QObject *sender)
+{
+    if (TodayMsgForm == nullptr)
+        return;
+    const std::array<QString, 4> texts = TodayMsgTexts();
+    TodayMsgForm->SetTexts(texts);
+    if (sender != nullptr) {
+        ShowTodayMsg(false);
+        return;
+    }
+    const std::array<bool, 4> checks { ChkCheckBoxes[0]->isChecked(), ChkCheckBoxes[1]->isChecked(),
+                                       ChkCheckBoxes[2]->isChecked(),
+                                       ChkCheckBoxes[3]->isChecked() };
+    if (!NoticeConditionsMet(checks, NoChkCheckBox->isChecked(), texts))
+        return;
+    UsrIniFile &ini = *SettingsStore;
+    if (OnceCheckBox->isChecked()
+        && NoticeShownOn(ReadText(ini, Setting::LastMsgAction), CurrentDateTime()))
+        return;
+    ShowTodayMsg(true);
+    const TDateTime now = CurrentDateTime();
+    WriteText(ini, Setting::LastMsgAction, FormatShortDate(now) + u' ' + FormatLongTime(now));
+}
+
+// Returns when the notice has closed. The cover needs a painted main window, so a notice
+// opened before the first paint goes without it.
+void TLorvaneForm::ShowTodayMsg(bool withSound)
+{
+    if (TodayMsgForm == nullptr)
+        return;
+    if (withSound && !MsgSoundEdit->text().isEmpty())
+        Sound->Play(MsgSoundEdit->text());
+    const bool cover = FirstShown() && ModalScrCheckBox->isChecked() && ModalScrForm != nullptr;
+    if (cover) {
+        ModalScrForm->SetNotice(TodayMsgForm);
+        ModalScrForm->SetCover(Qt::black, CoverAlpha(ModalAlphaEdit->text()));
+        ModalScrForm->ShowCover();
+    }
+    TodayMsgForm->exec();
+    if (cover)
+        ModalScrForm->HideCover();
+}
+
+void TLorvaneForm::TestMsgBtnClick()
+{
+    ShowTodayMsg(true);
+}
+
+void TLorvaneForm::RefSndBtnClick()
+{
+    QFileDialog dialog(this, u"お知らせ音の指定"_s, ProgramDir(), u"サウンド (*.wav *.WAV)"_s);
+    dialog.setObjectName(u"OpenDialog1"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(u"WAV"_s);
+    dialog.selectFile(u"*.WAV"_s);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString fileName = dialog.selectedFiles().constFirst();
+    if (!QFileInfo(fileName).isFile())
+        return;
+    MsgSoundEdit->setText(QDir::toNativeSeparators(fileName));
+    Sound->Play(fileName);
+}

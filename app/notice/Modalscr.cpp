@@ -70,7 +70,7 @@ bool CompositorHonoursOpacity()
 }
 
 TModalScrForm::TModalScrForm(QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint)
     , MainWindow(mainWindow)
 {
     setObjectName(u"ModalScrForm"_s);

@@ -73,12 +73,6 @@ int PixelHeight(const QFont &font)
     return qAbs(QFontInfo(font).pixelSize());
 }
 
-// The date separator is "/" in the program's locale; FormatDateTime writes it for "/".
-QString PhaseLine(const QString &pattern, TDateTime moment)
-{
-    return FormatDateTime(pattern, moment);
-}
-
 } // namespace
 
 TTodayMsgForm::TTodayMsgForm(TLorvaneForm *mainForm)
@@ -251,8 +245,8 @@ void TTodayMsgForm::FormShow()
     const TDateTime fullMoon
         = NextPhaseAfterDay(today.Year, today.Month, today.Day, kFullMoonAngle);
     const TDateTime newMoon = NextPhaseAfterDay(today.Year, today.Month, today.Day, kNewMoonAngle);
-    const QString fullLine = PhaseLine(u"次の満月 yy/mm/dd hh 時"_s, fullMoon);
-    const QString newLine = PhaseLine(u"次の新月 yy/mm/dd hh 時"_s, newMoon);
+    const QString fullLine = FormatDateTime(u"次の満月 yy/mm/dd hh 時"_s, fullMoon);
+    const QString newLine = FormatDateTime(u"次の新月 yy/mm/dd hh 時"_s, newMoon);
     moonLines.append(fullMoon < newMoon ? fullLine : newLine);
     moonLines.append(fullMoon < newMoon ? newLine : fullLine);
     MoonTextMemo->setPlainText(moonLines.join(u'\n'));

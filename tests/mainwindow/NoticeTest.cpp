@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -335,6 +336,27 @@ TEST_F(NoticeTest, TestButtonWithUnplayableSoundDoesNotHang)
     form->findChild<QAction *>(u"TodayMsgAction"_s)->trigger();
     EXPECT_EQ(Seen.size(), 2);
     EXPECT_EQ(fallback.size(), 1);
+}
+
+// The chosen file shows in the box and plays once (here the default sound: no device).
+TEST_F(NoticeTest, SoundFileChooserTakesAnExistingFile)
+{
+    const QString chime = Folder.Write(u"chime.wav"_s, "RIFF");
+    auto form = StartWithNotice();
+    QSignalSpy played(form->findChild<SoundPlayer *>(), &SoundPlayer::DefaultSoundPlayed);
+    QString title;
+    QTimer::singleShot(0, [&title, chime] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->selectFile(chime);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept checks the name
+    });
+    form->findChild<QPushButton *>(u"RefSndBtn"_s)->click();
+    EXPECT_EQ(title, u"お知らせ音の指定"_s);
+    EXPECT_EQ(QDir::fromNativeSeparators(form->MsgSoundEdit->text()), chime);
+    // Without an audio device at once; with one, when decoding has failed.
+    EXPECT_TRUE(played.size() == 1 || played.wait(2000));
 }
 
 TEST_F(NoticeTest, EnterAndEscClose)

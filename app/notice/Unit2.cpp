@@ -132,6 +132,8 @@ TTodayMsgForm::TTodayMsgForm(TLorvaneForm *mainForm)
     MoonTextMemo->setFocusPolicy(Qt::NoFocus);
     MoonTextMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoonTextMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines are cut at the right edge rather than wrapped, so the phase lines stay in view.
+    MoonTextMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     MoonTextMemo->setPlainText(QString());
     moonLayout->addWidget(MoonTextMemo, 1);
     layout->addWidget(MoonPanel);

@@ -3,6 +3,7 @@
 // colour set; also the pictures of the two tab-style boxes.
 #include "Unit1.h"
 
+#include "FileDialogs.h"
 #include "OwnerDrawItems.h"
 #include "PageControl.h"
 #include "ScreenPixel.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -194,15 +194,13 @@ void TLorvaneForm::SpuitImageMouseUp(QMouseEvent *)
 
 void TLorvaneForm::InpColBtnClick()
 {
-    QFileDialog dialog(this, u"配色のインポート"_s, ProgramDir(), kColorSetFilter.toString());
-    dialog.setObjectName(u"OpenDialog1"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(u"INI"_s);
-    dialog.selectFile(u"*.INI"_s);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path
+        = ChooseFile(this,
+                     { FileDialogKind::OpenExisting, u"配色のインポート"_s, ProgramDir(),
+                       kColorSetFilter.toString(), u"INI"_s, u"*.INI"_s });
+    if (path.isEmpty())
         return;
-    const UsrIniFile colorSet(dialog.selectedFiles().constFirst());
+    const UsrIniFile colorSet(path);
     ReadColors(colorSet, Colors);
     ApplyColor(-1, 0);
     OptColListBox->viewport()->update();
@@ -211,15 +209,13 @@ void TLorvaneForm::InpColBtnClick()
 
 void TLorvaneForm::ExpColBtnClick()
 {
-    QFileDialog dialog(this, u"配色のエクスポート"_s, ProgramDir(), kColorSetFilter.toString());
-    dialog.setObjectName(u"SaveDialog1"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(u"INI"_s);
-    dialog.selectFile(u"Colors.INI"_s);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = ChooseFile(this,
+                                    { FileDialogKind::Save, u"配色のエクスポート"_s, ProgramDir(),
+                                      kColorSetFilter.toString(), u"INI"_s, u"Colors.INI"_s });
+    if (path.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    UsrIniFile colorSet(dialog.selectedFiles().constFirst());
+    UsrIniFile colorSet(path);
     WriteColors(colorSet, Colors);
     const bool saved = colorSet.Save(true);
     QGuiApplication::restoreOverrideCursor();

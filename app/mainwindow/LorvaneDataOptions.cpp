@@ -4,7 +4,7 @@
 
 #include "KeyDownFilter.h"
 #include "MergeArchive.h"
-#include "TextFileDialog.h"
+#include "FileDialogs.h"
 
 #include <QAction>
 #include <QComboBox>

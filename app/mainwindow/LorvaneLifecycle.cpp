@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "AppSetup.h"
+#include "FileDialogs.h"
 #include "GradientStatusBar.h"
 #include "HelpViewer.h"
 #include "Koyomi.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -341,7 +341,7 @@ bool TLorvaneForm::SaveData()
     CommitWeek();
     const SaveOptions options = CurrentSaveOptions();
     const ChooseSaveFile chooser = [this](const QString &title, const QString &startFolder) {
-        return QFileDialog::getSaveFileName(this, title, startFolder, u"テキスト (*.txt *.TXT)"_s);
+        return ChooseTextFile(this, TextFileDialogKind::Save, title, startFolder);
     };
     if (!Store.FlushEntries(options, chooser))
         return false;

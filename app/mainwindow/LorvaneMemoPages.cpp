@@ -3,7 +3,7 @@
 
 #include "PageControl.h"
 #include "TextFile.h"
-#include "TextFileDialog.h"
+#include "FileDialogs.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

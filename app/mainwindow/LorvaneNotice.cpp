@@ -2,6 +2,7 @@
 // record, the user command, the test button, the sound and the cover around the notice.
 #include "Unit1.h"
 
+#include "FileDialogs.h"
 #include "Modalscr.h"
 #include "NoticeRules.h"
 #include "SettingsKeys.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,16 +95,11 @@ void TLorvaneForm::TestMsgBtnClick()
 
 void TLorvaneForm::RefSndBtnClick()
 {
-    QFileDialog dialog(this, u"お知らせ音の指定"_s, ProgramDir(), u"サウンド (*.wav *.WAV)"_s);
-    dialog.setObjectName(u"OpenDialog1"_s);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(u"WAV"_s);
-    dialog.selectFile(u"*.WAV"_s);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString fileName = dialog.selectedFiles().constFirst();
-    if (!QFileInfo(fileName).isFile())
+    const QString fileName
+        = ChooseFile(this,
+                     { FileDialogKind::OpenExisting, u"お知らせ音の指定"_s, ProgramDir(),
+                       u"サウンド (*.wav *.WAV)"_s, u"WAV"_s, u"*.WAV"_s });
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
     MsgSoundEdit->setText(QDir::toNativeSeparators(fileName));
     Sound->Play(fileName);

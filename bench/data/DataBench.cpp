@@ -4,6 +4,7 @@
 #include "DayText.h"
 #include "EntryFixture.h"
 #include "EntryStore.h"
+#include "RatioReporter.h"
 #include "Search.h"
 #include "TextFile.h"
 #include "Userfunc.h"
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <unistd.h>
 
@@ -205,20 +205,6 @@ void BM_Search(benchmark::State &state)
     state.counters["hits"] = double(FindEntries(g_fixture->Entries, u"歯医者"_s).size());
 }
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            Seconds[run.run_name.function_name]
-                = run.GetAdjustedRealTime() / 1e9; // reported in ns: no Unit() is set
-    }
-    std::map<std::string, double> Seconds;
-};
-
 } // namespace
 
 BENCHMARK(BM_PlainRead);
@@ -255,10 +241,8 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto &s = reporter.Seconds;
-    auto ratio = [&](const char *a, const char *b) {
-        return s.count(a) && s.count(b) && s[b] > 0 ? s[a] / s[b] : 0.0;
-    };
+    const auto ratio = [&](const char *a, const char *b) { return reporter.Ratio(a, b); };
+    const auto &s = reporter.Seconds;
     std::printf("\nratios (one run)\n");
     std::printf("  load + flush-save / plain read + write         %8.2f\n",
                 ratio("BM_LoadAndFlush", "BM_PlainReadWrite"));
@@ -274,9 +258,10 @@ int main(int argc, char **argv)
                 ratio("BM_FlushEntries", "BM_PlainReadWriteSynced"));
     std::printf("  GetDayText: scan time / index time             %8.0f\n",
                 ratio("BM_GetDayTextScan", "BM_GetDayTextIndexed"));
-    if (s.count("BM_GetDayTextIndexed") && s["BM_GetDayTextIndexed"] > 0)
+    if (const auto indexed = s.find("BM_GetDayTextIndexed");
+        indexed != s.end() && indexed->second > 0)
         std::printf("  GetDayText lookups per second (index)          %8.0f\n",
-                    1.0 / s["BM_GetDayTextIndexed"]);
+                    1.0 / indexed->second);
     std::printf("  month collection / plain read of the file      %8.3f\n",
                 ratio("BM_MonthCollection", "BM_PlainRead"));
     std::printf("  search / plain read of the file                %8.3f\n",

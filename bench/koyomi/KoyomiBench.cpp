@@ -1,6 +1,7 @@
 // Cost per date of the almanac line: the five exports the program calls for each day it
 // shows (SetdataDll, RokuyoDll, EtoDll type 3, SekkiDll, KisetuDll 1 to 3), with the year
 // cache on and off, and the ratio of the two in the same run.
+#include "RatioReporter.h"
 #include "koyomi.h"
 #include "year_cache.h"
 
@@ -8,8 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -81,33 +80,6 @@ void AlmanacUncached(benchmark::State &state)
 BENCHMARK(AlmanacUncached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlmanacCached)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the uncached / cached ratio of the time per date.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                PerDate[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto uncached = PerDate.find("AlmanacUncached");
-        const auto cached = PerDate.find("AlmanacCached");
-        if (uncached != PerDate.end() && cached != PerDate.end() && cached->second > 0.0)
-            std::printf("Per date: uncached %.3f us, cached %.3f us, ratio %.1f\n",
-                        uncached->second, cached->second, uncached->second / cached->second);
-    }
-
-private:
-    std::map<std::string, double> PerDate;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -117,6 +89,11 @@ int main(int argc, char **argv)
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ratio = reporter.Ratio("AlmanacUncached", "AlmanacCached");
+    if (ratio > 0.0)
+        std::printf("Per date: uncached %.3f us, cached %.3f us, ratio %.1f\n",
+                    reporter.Seconds["AlmanacUncached"] * 1e6,
+                    reporter.Seconds["AlmanacCached"] * 1e6, ratio);
     benchmark::Shutdown();
     return 0;
 }

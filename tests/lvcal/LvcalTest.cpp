@@ -51,6 +51,22 @@ QStringList Lines(const QString &text)
     return lines;
 }
 
+// lvcal runs where no display library is installed: only QtCore among Qt's libraries.
+TEST(Lvcal, LoadsNoQtGuiLibrary)
+{
+    QProcess ldd;
+    ldd.start(u"ldd"_s, { QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s) });
+    ASSERT_TRUE(ldd.waitForFinished(30'000));
+    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
+    EXPECT_TRUE(libraries.contains(u"libQt6Core"));
+    static const QRegularExpression qtLibrary(u"libQt6\\w+"_s);
+    QStringList qt;
+    for (const QRegularExpressionMatch &match : qtLibrary.globalMatch(libraries))
+        qt << match.captured();
+    qt.removeDuplicates();
+    EXPECT_EQ(qt, QStringList { u"libQt6Core"_s }) << libraries.toStdString();
+}
+
 TEST(Lvcal, Help)
 {
     const LvcalRun run = Lvcal({ u"--help"_s });

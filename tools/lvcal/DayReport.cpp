@@ -1,5 +1,6 @@
 #include "DayReport.h"
 
+#include "CommandLine.h"
 #include "Moonage.h"
 
 using namespace Qt::StringLiterals;
@@ -71,4 +72,10 @@ QByteArray DayReport::MonthListing(int year, int month)
         out += fields.join(u"  "_s) + u'\n';
     }
     return out.toUtf8();
+}
+
+void ReportLibraryError(const KoyomiUnit &koyomi)
+{
+    if (!koyomi.Ready)
+        WriteError(koyomi.LoadError + u" (旧暦の欄は空になります)"_s);
 }

@@ -29,3 +29,6 @@ private:
     KoyomiUnit &m_koyomi;
     HolidayTable m_holidays;
 };
+
+// Says on standard error why the almanac columns stay empty, when the library is missing.
+void ReportLibraryError(const KoyomiUnit &koyomi);

@@ -1,0 +1,49 @@
+#include "TsvMode.h"
+
+#include "CommandLine.h"
+#include "DayReport.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int RunTsv(QStringList args)
+{
+    if (args.size() != 2)
+        return UsageError(u"--tsv には開始日と終了日の二つ (YYYY-MM-DD) を指定してください。"_s);
+    const std::optional<QDate> from = ParseDay(args[0]);
+    const std::optional<QDate> to = ParseDay(args[1]);
+    if (!from)
+        return UsageError(
+            u"開始日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[0]));
+    if (!to)
+        return UsageError(
+            u"終了日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[1]));
+    if (*from > *to)
+        return UsageError(u"開始日が終了日より後になっています。"_s);
+
+    KoyomiUnit koyomi(QCoreApplication::applicationDirPath());
+    ReportLibraryError(koyomi);
+    DayReport report(koyomi);
+    for (QDate day = *from; day <= *to; day = day.addDays(1))
+        Write(report.TsvLine(day));
+    return 0;
+}
+
+} // namespace
+
+const LvcalMode kTsvMode {
+    u"--tsv",
+    RunTsv,
+    "  lvcal --tsv FROM TO       FROM から TO まで (YYYY-MM-DD) "
+    "の一日一行をタブ区切りで出力します\n",
+    "--tsv の列 (UTF-8、見出し行なし):\n"
+    "  1 日付 (yyyy-mm-dd)\n"
+    "  2 曜日 (1 日曜 … 7 土曜)\n"
+    "  3 祝日名 (祝日でなければ空)\n"
+    "  4 旧暦の行 (1975年から2050年まで。それ以外は空)\n"
+    "  5 月齢、6 位相 (0 新月, 0.25 上弦, 0.5 満月, 0.75 下弦)、7 輝面比: 21時の値、小数6桁\n"
+    "  8 この日より後の次の満月、9 次の新月: \"yyyy-mm-dd hh:mm\" (日本時間、30分を加えた時刻)\n",
+};

@@ -29,7 +29,8 @@ qsizetype FindKeyLine(const QStringList &lines, QStringView key)
 }
 
 // Optional sign, then decimal digits or "$" and up to eight hexadecimal digits (taken as
-// 32 bits, so "$FFFFFFFF" is -1). Nothing else, not even blanks.
+// 32 bits, so "$FFFFFFFF" is -1). Nothing else, not even blanks; only ASCII digits count
+// (QChar::isDigit would take full-width and other scripts' digits).
 std::optional<int> ParseInteger(QStringView text)
 {
     bool negative = false;
@@ -43,10 +44,10 @@ std::optional<int> ParseInteger(QStringView text)
             return std::nullopt;
         quint32 value = 0;
         for (QChar c : text) {
-            const int digit = QChar::isDigit(c.unicode()) ? c.unicode() - u'0'
-                : (c >= u'a' && c <= u'f')                ? c.unicode() - u'a' + 10
-                : (c >= u'A' && c <= u'F')                ? c.unicode() - u'A' + 10
-                                                          : -1;
+            const int digit = (c >= u'0' && c <= u'9') ? c.unicode() - u'0'
+                : (c >= u'a' && c <= u'f')             ? c.unicode() - u'a' + 10
+                : (c >= u'A' && c <= u'F')             ? c.unicode() - u'A' + 10
+                                                       : -1;
             if (digit < 0)
                 return std::nullopt;
             value = value * 16 + static_cast<quint32>(digit);
@@ -69,6 +70,14 @@ std::optional<int> ParseInteger(QStringView text)
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+// Window arithmetic on values from the file is done in 64 bits and saturated back, so no
+// stored value can overflow it.
+int SaturatedInt(qint64 value)
+{
+    return int(qBound(qint64(std::numeric_limits<int>::min()), value,
+                      qint64(std::numeric_limits<int>::max())));
 }
 
 // A line break inside a value would split it into a stray line of its own (or even a new
@@ -247,19 +256,23 @@ void UsrIniFile::ReadWindowPlacement(WindowPlacement &window, int defaultWidth, 
     if (defaultHeight > 0)
         window.Height = ReadInteger(general, u"WinHeight", defaultHeight);
     // Integer halves truncate toward zero, also for a window wider than the screen.
-    window.Left
-        = ReadInteger(general, u"WinLeft", screen.left() + (screen.width() - window.Width) / 2);
-    window.Top
-        = ReadInteger(general, u"WinTop", screen.top() + (screen.height() - window.Height) / 2);
+    const qint64 width = window.Width;
+    const qint64 height = window.Height;
+    window.Left = ReadInteger(general, u"WinLeft",
+                              SaturatedInt(screen.left() + (screen.width() - width) / 2));
+    window.Top = ReadInteger(general, u"WinTop",
+                             SaturatedInt(screen.top() + (screen.height() - height) / 2));
     if (monitorCount == 1) {
+        const qint64 right = qint64(screen.left()) + screen.width();
+        const qint64 bottom = qint64(screen.top()) + screen.height();
         if (window.Left < screen.left())
             window.Left = screen.left();
         if (window.Top < screen.top())
             window.Top = screen.top();
-        if (window.Left + window.Width > screen.left() + screen.width())
-            window.Left = screen.left() + screen.width() - window.Width;
-        if (window.Top + window.Height > screen.top() + screen.height())
-            window.Top = screen.top() + screen.height() - window.Height;
+        if (window.Left + width > right)
+            window.Left = SaturatedInt(right - width);
+        if (window.Top + height > bottom)
+            window.Top = SaturatedInt(bottom - height);
     }
     window.WindowState = ReadInteger(general, u"WinState", WindowPlacement::Normal);
 }

@@ -110,7 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase { "DollarAlone", u"$", 7 }, IntCase { "SignAlone", u"-", 7 },
                       IntCase { "Letters", u"abc", 7 }, IntCase { "TrailingText", u"12px", 7 },
                       IntCase { "Blank", u" 12", 7 }, IntCase { "Empty", u"", 7 },
-                      IntCase { "QuotedNumber", u"\"42\"", 42 }),
+                      IntCase { "QuotedNumber", u"\"42\"", 42 },
+                      IntCase { "FullWidthDigits", u"\uFF11\uFF12", 7 },
+                      IntCase { "FullWidthHexDigit", u"$\uFF11", 7 },
+                      IntCase { "ArabicIndicDigit", u"\u0663", 7 },
+                      IntCase { "FullWidthMinus", u"\uFF0D5", 7 },
+                      IntCase { "LongDecimalStopsEarly", u"99999999999999999999999", 7 },
+                      IntCase { "NegativeSmallestHex", u"-$80000000", -2147483647 - 1 }),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(UsrIniFile, ReadBoolIsIntegerNotZero)
@@ -354,7 +360,25 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase { "WiderThanScreenCentredTruncates",
                         "[General]\nWinWidth=1285\n",
                         2,
-                        { -2, 130, 1285, 540, 0 } }),
+                        { -2, 130, 1285, 540, 0 } },
+        // Extreme stored values: computed without overflow, saturated to int.
+        PlacementCase { "LargestLeftPulledBack",
+                        "[General]\nWinLeft=2147483647\nWinTop=2147483647\n",
+                        1,
+                        { 560, 260, 720, 540, 0 } },
+        PlacementCase { "SmallestWidthCentres",
+                        "[General]\nWinWidth=-2147483648\nWinHeight=-2147483648\n",
+                        1,
+                        { 1073742464, 1073742224, -2147483647 - 1, -2147483647 - 1, 0 } },
+        PlacementCase { "LargestSizeFromSmallestOrigin",
+                        "[General]\nWinLeft=-2147483648\nWinTop=-2147483648\n"
+                        "WinWidth=2147483647\nWinHeight=2147483647\n",
+                        1,
+                        { -2147482367, -2147482847, 2147483647, 2147483647, 0 } },
+        PlacementCase { "LargestSizeTwoMonitorsUnclamped",
+                        "[General]\nWinWidth=2147483647\nWinHeight=2147483647\n",
+                        2,
+                        { -1073741183, -1073741423, 2147483647, 2147483647, 0 } }),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(UsrIniFile, ZeroDefaultKeepsTheWindowsOwnSizeAndScreenOriginCounts)

@@ -31,25 +31,27 @@ QString UserId()
 #endif
 }
 
-QString LockFilePath(const QString &serverName)
+QString LockFilePath(const QString &socketPath)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + u'/' + serverName + u".lock"_s;
+    return socketPath + u".lock"_s;
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &key, QObject *parent) : QObject(parent), Key(key)
-{
-}
+SingleInstance::SingleInstance(const QString &key, QObject *parent)
+    : QObject(parent)
+    , Key(key)
+{ }
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::ServerName(const QString &key)
+QString SingleInstance::SocketPath(const QString &key)
 {
-    return key + u'-' + UserId();
+    // Qt checks that the runtime folder is the user's own with mode 0700, or gives none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + u'/' + key + u'-' + UserId();
 }
 
 SingleInstance::Outcome SingleInstance::Start()
@@ -57,8 +59,8 @@ SingleInstance::Outcome SingleInstance::Start()
     if (Started)
         return Result;
     Started = true;
-    const QString name = ServerName(Key);
-    Lock = std::make_unique<QLockFile>(LockFilePath(name));
+    const QString path = SocketPath(Key);
+    Lock = std::make_unique<QLockFile>(LockFilePath(path));
     // A lock left by a copy that was killed names a dead process and counts as free.
     if (Lock->tryLock(0)) {
         Listen();
@@ -80,12 +82,12 @@ SingleInstance::Outcome SingleInstance::Start()
 
 bool SingleInstance::Listen()
 {
-    const QString name = ServerName(Key);
+    const QString path = SocketPath(Key);
     Server = new QLocalServer(this);
     Server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The lock is ours, so a socket file under this name is a killed copy's leftover.
-    QLocalServer::removeServer(name);
-    if (!Server->listen(name)) {
+    // The lock is ours, so a socket file under this path is a killed copy's leftover.
+    QLocalServer::removeServer(path);
+    if (!Server->listen(path)) {
         qWarning("Single-instance server not listening: %s", qPrintable(Server->errorString()));
         return false;
     }
@@ -95,11 +97,11 @@ bool SingleInstance::Listen()
 
 bool SingleInstance::AskFirstCopy() const
 {
-    const QString name = ServerName(Key);
+    const QString path = SocketPath(Key);
     QDeadlineTimer deadline(kAskTimeoutMs);
     do {
         QLocalSocket socket;
-        socket.connectToServer(name);
+        socket.connectToServer(path);
         if (socket.waitForConnected(kAskRetryMs)) {
             socket.write(kActivateRequest.data(), kActivateRequest.size());
             const bool sent = socket.waitForBytesWritten(kAskRetryMs * 5);

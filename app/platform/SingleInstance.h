@@ -1,5 +1,7 @@
 // One running copy per user: a lock file decides which copy is first, a local socket
-// carries a later copy's request to come forward.
+// carries a later copy's request to come forward. Both live side by side in the user's
+// runtime folder, so a copy can only ever meet (or clean up after) the copies that share
+// its lock.
 #pragma once
 
 #include <QObject>
@@ -17,9 +19,9 @@ class SingleInstance : public QObject
 
 public:
     enum class Outcome {
-        First,          // this copy holds the lock and listens
-        Second,         // another copy runs and was asked to come forward
-        SecondUnheard,  // another copy holds the lock but did not take the request
+        First, // this copy holds the lock and listens
+        Second, // another copy runs and was asked to come forward
+        SecondUnheard, // another copy holds the lock but did not take the request
     };
 
     explicit SingleInstance(const QString &key = QStringLiteral("Lorvane_is_running"),
@@ -30,8 +32,9 @@ public:
     Outcome Start();
     bool IsFirst() const { return Result == Outcome::First; }
 
-    // The socket name: the key with the user id, so users do not meet each other.
-    static QString ServerName(const QString &key);
+    // The socket's full path: the key with the user id, in the user's runtime folder (the
+    // temporary folder when there is none), beside the lock file.
+    static QString SocketPath(const QString &key);
     // Restores a minimised window, raises and activates it.
     static void BringToFront(QWidget *window);
 

@@ -45,7 +45,7 @@ void Prepare(QProcess &process, const QString &program)
 bool FirstCopyListens()
 {
     QLocalSocket socket;
-    socket.connectToServer(SingleInstance::ServerName(u"Lorvane_is_running"_s));
+    socket.connectToServer(SingleInstance::SocketPath(u"Lorvane_is_running"_s));
     return socket.waitForConnected(100);
 }
 

@@ -1,0 +1,36 @@
+// Test entry of the real-desktop lane: a private Xvfb with openbox, and a QApplication on
+// the xcb platform on it. Child processes (the program itself) inherit the display.
+#include "DesktopSession.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Test discovery only lists the tests; it needs no display.
+    if (GTEST_FLAG_GET(list_tests)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return RUN_ALL_TESTS();
+    }
+    DesktopSession desktop;
+    QString error;
+    if (!desktop.Start(&error)) {
+        std::fprintf(stderr, "No desktop for the tests: %s\n", qPrintable(error));
+        return 1;
+    }
+    qputenv("DISPLAY", desktop.Display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("WAYLAND_DISPLAY");
+    int result = 1;
+    {
+        QApplication app(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    return result;
+}

@@ -97,15 +97,40 @@ long double Reduce360(long double degrees)
     return r;
 }
 
+// The remainder of degrees / 360 with the sign of degrees, exactly as fmod gives it: the
+// quotient is a small integer and each product and difference below is exact, so only a
+// quotient rounded across a whole number needs a correction. A tenth of the library call.
+long double WholeTurnsOff(long double degrees)
+{
+    long double turns = std::trunc(degrees / 360);
+    long double r = degrees - turns * 360;
+    if (degrees >= 0 ? r < 0 : r > 0) {
+        turns -= degrees >= 0 ? 1 : -1;
+        r = degrees - turns * 360;
+    } else if (degrees >= 0 ? r >= 360 : r <= -360) {
+        turns += degrees >= 0 ? 1 : -1;
+        r = degrees - turns * 360;
+    }
+    return r == 0 ? std::copysign(0.0L, degrees) : r;
+}
+
+// round(x) for |x| < 4.5, halves away from zero, without the library call.
+int RoundQuadrant(long double x)
+{
+    if (x >= 0)
+        return x < 0.5L ? 0 : x < 1.5L ? 1 : x < 2.5L ? 2 : x < 3.5L ? 3 : 4;
+    return x > -0.5L ? 0 : x > -1.5L ? -1 : x > -2.5L ? -2 : x > -3.5L ? -3 : -4;
+}
+
 // Cosine and sine of an angle in degrees. Whole turns and quadrants are taken off in degrees,
 // where the subtraction is exact, so the library's functions only see |x| ≤ π/4: their own
 // reduction of larger long double arguments costs several times the whole series.
 long double QuadrantCos(long double degrees, int quarterTurns)
 {
-    const long double turn = std::fmod(degrees, 360.0L);
-    const long double quadrant = std::round(turn / 90);
+    const long double turn = WholeTurnsOff(degrees);
+    const int quadrant = RoundQuadrant(turn / 90);
     const long double r = (turn - quadrant * 90) * kRadiansPerDegree;
-    switch (((static_cast<int>(quadrant) + quarterTurns) % 4 + 4) % 4) {
+    switch (((quadrant + quarterTurns) % 4 + 4) % 4) {
     case 0:
         return std::cos(r);
     case 1:

@@ -77,8 +77,8 @@ void AlmanacUncached(benchmark::State &state)
     RunAlmanac(state, false);
 }
 
-BENCHMARK(AlmanacUncached)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AlmanacCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AlmanacUncached)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(AlmanacCached)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 
@@ -91,7 +91,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ratio = reporter.Ratio("AlmanacUncached", "AlmanacCached");
     if (ratio > 0.0)
-        std::printf("Per date: uncached %.3f us, cached %.3f us, ratio %.1f\n",
+        std::printf("Per date (medians of 5): uncached %.3f us, cached %.3f us\n"
+                    "uncached / cached: %.0fx (goal >= 1000x)\n",
                     reporter.Seconds["AlmanacUncached"] * 1e6,
                     reporter.Seconds["AlmanacCached"] * 1e6, ratio);
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 // Prints Google Benchmark's usual table and keeps every benchmark's real time per iteration,
-// so that one run can report ratios of its own measurements.
+// so that one run can report ratios of its own measurements. With repetitions the median
+// stands for the benchmark, since the machines are noisy.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration)
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median)
                 Seconds[run.run_name.function_name]
                     = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }

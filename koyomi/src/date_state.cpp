@@ -2,6 +2,7 @@
 
 #include "query_state.h"
 #include "series.h"
+#include "sun_days.h"
 
 #include <climits>
 #include <cmath>
@@ -51,8 +52,7 @@ int ModifiedJulianDay(double c)
 
 int SolarMonthNumber(double c)
 {
-    SunPosition((c + 1.0) * kYearsPerDay);
-    const double l = NormalizeDegrees(State.SunLongitude);
+    const double l = NormalizeDegrees(PlainSunLongitude(State.Year, c + 1.0));
     State.EndOfDaySunLongitude = l;
 
     // clang-format off

@@ -22,9 +22,9 @@ int DayNumber(double c);
 // The Modified Julian Day number of the date whose 0:00 JST has day count c.
 int ModifiedJulianDay(double c);
 
-// Given a day count c, returns the solar month 1..12 in force at the end of that day
-// (month 1 runs from 立春 at 315 degrees to 啓蟄 at 345 degrees) and leaves the reduced
-// end-of-day sun longitude in State.EndOfDaySunLongitude. Plain time argument.
+// Given a day count c of a day of State.Year, returns the solar month 1..12 in force at the
+// end of that day (month 1 runs from 立春 at 315 degrees to 啓蟄 at 345 degrees) and leaves
+// the reduced end-of-day sun longitude in State.EndOfDaySunLongitude. Plain time argument.
 int SolarMonthNumber(double c);
 
 // Stores the observer (world datum in, Tokyo datum kept) and the date, writes the solar

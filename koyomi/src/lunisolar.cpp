@@ -143,8 +143,7 @@ int PrincipalTermDay(double s, int month, int startDay, double target)
 {
     int n = 1;
     for (;; ++n) {
-        SunPosition(EphemerisYears(s + n - 1));
-        double l = State.SunLongitude;
+        double l = SunLongitudeSeries(EphemerisYears(s + n - 1));
         // Unreduced in March: the raw longitude climbs past 360 before its mean part wraps.
         if (month != 3)
             l = NormalizeDegrees(l);

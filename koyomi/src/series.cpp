@@ -88,11 +88,16 @@ double FirstTermWith(const PeriodicTerm &term, double t, double extra)
 
 } // namespace
 
+double SunLongitudeSeries(double t)
+{
+    const double longitude = NormalizeDegrees(279.0358 + 360.00769 * t)
+        + (1.9159 - 0.00005 * t) * SinDeg(356.531 + 359.991 * t);
+    return AddSineTerms(longitude, kSunLongitudeTerms, t);
+}
+
 void SunPosition(double t)
 {
-    double longitude = NormalizeDegrees(279.0358 + 360.00769 * t)
-        + (1.9159 - 0.00005 * t) * SinDeg(356.531 + 359.991 * t);
-    longitude = AddSineTerms(longitude, kSunLongitudeTerms, t);
+    const double longitude = SunLongitudeSeries(t);
 
     double q = 0.00003 + (0.0000002 * t - 0.007261) * CosDeg(356.53 + 359.991 * t);
     q = AddCosineTerms(q, kSunDistanceTerms, t);

@@ -27,6 +27,11 @@ double WholePart(double x);
 // universal time.
 double EphemerisYears(double c);
 
+// Given T in Julian years from 1975 January 0.0, returns the sun's longitude in degrees as
+// SunPosition leaves it, without the distance terms that callers of the longitude alone
+// never use.
+double SunLongitudeSeries(double t);
+
 // Given T in Julian years from 1975 January 0.0, sets State.SunLongitude (degrees, only
 // the mean part reduced, so it can lie about 2 degrees outside 0..360), SunLogDistance and
 // SunDistance (AU).

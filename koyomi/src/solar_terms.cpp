@@ -4,6 +4,7 @@
 #include "names.h"
 #include "query_state.h"
 #include "series.h"
+#include "sun_days.h"
 #include "year_cache.h"
 
 #include <array>
@@ -84,8 +85,7 @@ YearCache<CachedTermDays> TermDayCache;
 
 double SunLongitudeAt(double c)
 {
-    SunPosition(EphemerisYears(c));
-    return State.SunLongitude;
+    return SunLongitudeSeries(EphemerisYears(c));
 }
 
 } // namespace
@@ -101,8 +101,8 @@ int TermIndexOfDegree(int degree)
 
 TermOfDayResult TermOfDay(double c)
 {
-    const double l0 = SunLongitudeAt(c);
-    const double l1 = SunLongitudeAt(c + 1.0);
+    const double l0 = EphemerisSunLongitude(State.Year, c);
+    const double l1 = EphemerisSunLongitude(State.Year, c + 1.0);
     // When the mean part wraps between the midnights the end longitude drops by a turn;
     // compare against its continuation instead.
     const double end = l1 < l0 ? l1 + 360.0 : l1;

@@ -34,6 +34,21 @@ public:
         slot = { true, year, value };
     }
 
+    // The value kept for year to be filled in place: when the slot holds another year it is
+    // first handed to reset. Nullptr when the cache is off.
+    template<typename Reset> Value *Acquire(int year, Reset reset)
+    {
+        if (!YearCacheEnabled())
+            return nullptr;
+        Slot &slot = SlotOf(year);
+        if (!slot.Filled || slot.Year != year) {
+            reset(slot.Stored);
+            slot.Filled = true;
+            slot.Year = year;
+        }
+        return &slot.Stored;
+    }
+
 private:
     struct Slot
     {

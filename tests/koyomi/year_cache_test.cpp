@@ -29,6 +29,14 @@ struct AlmanacResult
     std::string Kyusei;
     int KisetuDays[3];
     double KisetuHours[3];
+    int Weekday;
+    int SolarMonth;
+    std::string DayName;
+    std::string MonthName;
+    int TermIndex;
+    std::string TermName;
+    double TermHour;
+    double TermLongitude;
     bool operator==(const AlmanacResult &) const = default;
 };
 
@@ -36,13 +44,14 @@ std::vector<AlmanacResult> RunSequence(const std::vector<Date> &dates)
 {
     std::vector<AlmanacResult> results;
     for (const Date &d : dates) {
-        int solarMonth = 0;
-        koyomi::SetData(35.68, 139.75, 0.0, d.Year, d.Month, d.Day, solarMonth);
         AlmanacResult r {};
+        r.Weekday = koyomi::SetData(35.68, 139.75, 0.0, d.Year, d.Month, d.Day, r.SolarMonth);
         r.Rokuyo = koyomi::Rokuyo(r.LunarMonth, r.LunarDay, r.RokuyoIndex);
         int stem = 0;
         int branch = 0;
-        koyomi::Eto(3, stem, branch);
+        r.MonthName = koyomi::Eto(2, stem, branch);
+        r.DayName = koyomi::Eto(3, stem, branch);
+        r.TermName = koyomi::Sekki(r.TermIndex, r.TermHour, r.TermLongitude);
         r.Kyusei = koyomi::Kyusei(3, r.Star);
         for (int type = 1; type <= 3; ++type)
             r.KisetuDays[type - 1] = koyomi::Kisetu(type, r.KisetuHours[type - 1]);

@@ -25,20 +25,15 @@ function(lv_folder_sources var folder)
 endfunction()
 
 # lv_add_folder_library(<name> <folder> [EXCLUDE names...]): a static library of a folder's
-# sources; a folder without sources yet gives an interface target, so the tree always
-# configures while parts are still being written.
+# sources. A folder without sources is an error, so a folder whose files vanished is noticed.
 function(lv_add_folder_library name folder)
     lv_folder_sources(sources ${folder} ${ARGN})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(sources)
-        lv_folder_sources(all ${folder} ${ARGN})
-        add_library(${name} STATIC ${all})
-        target_include_directories(${name} PUBLIC ${folder})
-        target_link_libraries(${name} PRIVATE lv_options)
-        set(${name}_KIND PUBLIC PARENT_SCOPE)
-    else()
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
-        set(${name}_KIND INTERFACE PARENT_SCOPE)
+    if(NOT sources)
+        message(FATAL_ERROR "${name}: no sources in ${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
     endif()
+    lv_folder_sources(all ${folder} ${ARGN})
+    add_library(${name} STATIC ${all})
+    target_include_directories(${name} PUBLIC ${folder})
+    target_link_libraries(${name} PRIVATE lv_options)
 endfunction()

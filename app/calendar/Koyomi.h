@@ -3,7 +3,7 @@
 #pragma once
 
 // By its path: on a case-blind file system "koyomi.h" would find this header.
-#include "koyomi/include/koyomi.h"
+#include "koyomi.h"
 
 #include <QLibrary>
 #include <QString>

@@ -2,59 +2,48 @@
 
 #include "Version.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QMessageBox>
+#include <QtGlobal>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 MessageSink *g_messageSink = nullptr;
+MessageSink *g_messagePresenter = nullptr;
 std::optional<TDateTime> g_testMoment;
 
-struct MessageForm
+struct DefaultCaption
 {
     ShownMessage::Kind Kind;
-    const char16_t *DefaultCaption;
-    QMessageBox::Icon Icon;
-    QMessageBox::StandardButtons Buttons;
+    const char16_t *Caption;
 };
 
-// clang-format off
-constexpr MessageForm kMessageForms[] = {
-    {ShownMessage::Kind::Error,    u"エラー", QMessageBox::Critical, QMessageBox::Ok},
-    {ShownMessage::Kind::Warning,  u"警告",   QMessageBox::Warning,  QMessageBox::Ok},
-    {ShownMessage::Kind::Info,     u"確認",   QMessageBox::NoIcon,   QMessageBox::Ok},
-    {ShownMessage::Kind::Question, u"確認",   QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+constexpr DefaultCaption kDefaultCaptions[] = {
+    { ShownMessage::Kind::Error, u"エラー" },
+    { ShownMessage::Kind::Warning, u"警告" },
+    { ShownMessage::Kind::Info, u"確認" },
+    { ShownMessage::Kind::Question, u"確認" },
 };
-// clang-format on
 
-const MessageForm &FormOf(ShownMessage::Kind kind)
+QString DefaultCaptionOf(ShownMessage::Kind kind)
 {
-    for (const MessageForm &form : kMessageForms) {
-        if (form.Kind == kind)
-            return form;
+    for (const DefaultCaption &row : kDefaultCaptions) {
+        if (row.Kind == kind)
+            return QString::fromUtf16(row.Caption);
     }
-    return kMessageForms[0];
+    return QString::fromUtf16(kDefaultCaptions[0].Caption);
 }
 
 bool Show(ShownMessage::Kind kind, const QString &text, const QString &caption)
 {
-    const MessageForm &form = FormOf(kind);
-    const ShownMessage message { kind, text,
-                                 caption.isEmpty() ? QString::fromUtf16(form.DefaultCaption)
-                                                   : caption };
+    const ShownMessage message { kind, text, caption.isEmpty() ? DefaultCaptionOf(kind) : caption };
     if (g_messageSink)
         return g_messageSink->Show(message);
-
-    QMessageBox box(form.Icon, message.caption, message.text, form.Buttons,
-                    QApplication::activeWindow());
-    if (kind == ShownMessage::Kind::Question) {
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    }
-    return box.exec() == QMessageBox::Yes;
+    if (g_messagePresenter)
+        return g_messagePresenter->Show(message);
+    // Without a window layer (tools, headless tests) the message goes to the log.
+    qWarning("%s: %s", qUtf8Printable(message.caption), qUtf8Printable(message.text));
+    return false;
 }
 
 bool IsBlank(QChar c)
@@ -87,6 +76,11 @@ bool AskYesNo(const QString &text, const QString &caption)
 void SetMessageSink(MessageSink *sink)
 {
     g_messageSink = sink;
+}
+
+void SetMessagePresenter(MessageSink *presenter)
+{
+    g_messagePresenter = presenter;
 }
 
 void InitCurrentDateTime(const QString &debugTime)
@@ -124,22 +118,4 @@ QString TrimBlanks(const QString &text)
     while (end > begin && IsBlank(text[end - 1]))
         --end;
     return text.mid(begin, end - begin);
-}
-
-void AddToHistory(QComboBox *comboBox, const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    if (comboBox->count() == 0 || comboBox->itemText(0) != text) {
-        for (int i = 0; i < comboBox->count(); ++i) {
-            if (comboBox->itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
-                comboBox->removeItem(i);
-                break;
-            }
-        }
-        comboBox->insertItem(0, text);
-    }
-    comboBox->setCurrentIndex(0);
-    if (comboBox->isEditable())
-        comboBox->setEditText(text);
 }

@@ -1,12 +1,10 @@
-// Shared helpers of the program: message boxes, the program's clock, the version number
-// and small text helpers.
+// Shared helpers of the program: messages to the user, the program's clock, the version
+// number and small text helpers.
 #pragma once
 
 #include "DateTime.h"
 
 #include <QString>
-
-class QComboBox;
 
 // The application's modal message boxes. An empty caption becomes "エラー", "警告",
 // "確認" and "確認" respectively. AskYesNo is true only for Yes.
@@ -32,8 +30,13 @@ public:
     virtual bool Show(const ShownMessage &message) = 0;
 };
 
-// Replaces the message boxes by a sink; nullptr restores the real boxes. Not owned.
+// Replaces the message boxes by a sink; nullptr restores the presenter. Not owned.
 void SetMessageSink(MessageSink *sink);
+
+// What shows a message when no sink is set: the window layer installs its message boxes
+// (InstallMessageBoxes). Without one a message goes to the log and a question is answered
+// No. Not owned.
+void SetMessagePresenter(MessageSink *presenter);
 
 // The moment the program treats as now. InitCurrentDateTime is called once at start with
 // the DebugTime setting: a text that parses as a date and time fixes the moment, anything
@@ -49,7 +52,3 @@ int VersionNumber();
 
 // Removes runs of space, tab and ideographic space U+3000 from both ends.
 QString TrimBlanks(const QString &text);
-
-// Moves the text to the front of the combo box's items (case-insensitive match) and shows
-// it in the edit field; an empty text does nothing.
-void AddToHistory(QComboBox *comboBox, const QString &text);

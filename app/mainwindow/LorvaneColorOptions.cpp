@@ -1,7 +1,7 @@
 // The colour page: the owner-drawn list of the 36 colours, the colour dialog, the
 // eyedropper that picks a colour anywhere on the screen, and the import and export of a
 // colour set; also the pictures of the two tab-style boxes.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "FileDialogs.h"
 #include "OwnerDrawItems.h"

@@ -1,10 +1,10 @@
 // The data page of the options: the data file, the backup folder, the calendar
 // information file, merging another data file and moving past years into an archive.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
+#include "FileDialogs.h"
 #include "KeyDownFilter.h"
 #include "MergeArchive.h"
-#include "FileDialogs.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,8 +40,8 @@ void TLorvaneForm::ConnectDataOptions()
 // previous file and its entries stay.
 void TLorvaneForm::RefDataBtnClick()
 {
-    const QString path = ChooseTextFile(this, TextFileDialogKind::Open,
-                                        u"予定データファイルの選択"_s, DataDir);
+    const QString path
+        = ChooseTextFile(this, TextFileDialogKind::Open, u"予定データファイルの選択"_s, DataDir);
     if (path.isEmpty())
         return;
     if (!Store.DataFile().isEmpty())

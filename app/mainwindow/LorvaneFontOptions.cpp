@@ -1,6 +1,6 @@
 // The font page: the owner-drawn list of the seven fonts, each name shown in its own
 // typeface, and the font dialog that changes one of them.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "OwnerDrawItems.h"
 #include "PageControl.h"

@@ -1,5 +1,5 @@
 // The controls of the main window, their names, places and connections.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "ActionTable.h"
 #include "GradientStatusBar.h"
@@ -342,12 +342,12 @@ QWidget *TLorvaneForm::CreateDataOptionPage()
     SetHelpContext(page, 9);
     auto *layout = new QGridLayout(page);
     int row = 0;
-    const auto addPathRow = [](QGridLayout *grid, int gridRow, QLineEdit *edit,
-                               const QString &buttonName) {
-        QWidget *parent = grid->parentWidget();
-        grid->addWidget(edit, gridRow, 0, 1, 3);
-        grid->addWidget(BrowseButton(buttonName, parent), gridRow, 3);
-    };
+    const auto addPathRow
+        = [](QGridLayout *grid, int gridRow, QLineEdit *edit, const QString &buttonName) {
+              QWidget *parent = grid->parentWidget();
+              grid->addWidget(edit, gridRow, 0, 1, 3);
+              grid->addWidget(BrowseButton(buttonName, parent), gridRow, 3);
+          };
 
     auto *dataGroup = Named(new QGroupBox(u"基本データファイル"_s, page), u"DatFilGroupBox"_s);
     auto *dataLayout = new QGridLayout(dataGroup);

@@ -1,7 +1,6 @@
 // Creating, showing and closing the main window.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
-#include "AppSetup.h"
 #include "FileDialogs.h"
 #include "GradientStatusBar.h"
 #include "HelpViewer.h"
@@ -38,7 +37,22 @@
 
 using namespace Qt::StringLiterals;
 
+// Q_INIT_RESOURCE names a function in the global namespace, so it cannot sit inside one.
+static void InitResourcesOnce()
+{
+    Q_INIT_RESOURCE(lorvane);
+    Q_INIT_RESOURCE(help);
+}
+
 namespace {
+
+// The icon, cursor and help pages compiled into the window library (a static library's
+// resources are not registered on their own).
+void InitProgramResources()
+{
+    static const bool done = (InitResourcesOnce(), true);
+    Q_UNUSED(done);
+}
 
 // Posted by FormShow; it arrives after the window has been painted.
 constexpr QEvent::Type kAfterShowEvent = QEvent::Type(QEvent::User + 1);
@@ -277,9 +291,8 @@ void TLorvaneForm::FormCloseQuery(bool &canClose)
         showNormal();
     // normalGeometry() is the client area; pos() and the restoring move() take the frame.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect bounds = isMaximized()
-        ? normalGeometry().translated(-frame.left(), -frame.top())
-        : QRect(pos(), size());
+    const QRect bounds = isMaximized() ? normalGeometry().translated(-frame.left(), -frame.top())
+                                       : QRect(pos(), size());
     placement.Left = bounds.left();
     placement.Top = bounds.top();
     placement.Width = bounds.width();

@@ -1,9 +1,9 @@
 // The memo pages: their titles and files, chosen on the options page.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
+#include "FileDialogs.h"
 #include "PageControl.h"
 #include "TextFile.h"
-#include "FileDialogs.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

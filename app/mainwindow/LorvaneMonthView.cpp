@@ -1,5 +1,5 @@
 // The month calendar: header with year, month and weekday names, and the 6 × 7 day grid.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "CalendarPainting.h"
 #include "PaintBox.h"
@@ -42,7 +42,7 @@ void TLorvaneForm::CalPanelResize()
 }
 
 void TLorvaneForm::DrawDateCaption(QPainter &painter, int width, int top, int weekday, int day,
-                                   int month, int year, int smallHeight, int bigHeight)
+                                   int month, int year, int smallHeight, int bigHeight) const
 {
     QStringList pieces { u"%1"_s.arg(year, 4), u"年 "_s, u"%1"_s.arg(month, 2), u"月"_s };
     if (day > 0) {

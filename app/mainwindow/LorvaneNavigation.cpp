@@ -1,7 +1,7 @@
 // The commands that move the selected date: the move buttons and actions, the next full
 // and new moon, the date input box, the header's month menu, the grid's menu and the
 // count-day targets. Each ends in GoToDate.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "DateInput.h"
 #include "DateSteps.h"

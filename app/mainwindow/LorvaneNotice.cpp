@@ -1,13 +1,14 @@
 // Today's notice from the main window's side: the start-up decision with its once-a-day
 // record, the user command, the test button, the sound and the cover around the notice.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "FileDialogs.h"
-#include "Modalscr.h"
+#include "ModalScrForm.h"
 #include "NoticeRules.h"
+#include "Panel.h"
 #include "SettingsKeys.h"
 #include "SoundPlayer.h"
-#include "Unit2.h"
+#include "TodayMsgForm.h"
 #include "Userfunc.h"
 
 #include <QAction>
@@ -28,6 +29,36 @@ void TLorvaneForm::ConnectNotice()
     connect(findChild<QPushButton *>(u"RefSndBtn"_s), &QPushButton::clicked, this,
             &TLorvaneForm::RefSndBtnClick);
     Sound = new SoundPlayer(this);
+}
+
+UsrIniFile &TLorvaneForm::Settings()
+{
+    return *SettingsStore;
+}
+
+const ColorTable &TLorvaneForm::ColorSet() const
+{
+    return Colors;
+}
+
+const FontTable &TLorvaneForm::FontSet() const
+{
+    return Fonts;
+}
+
+CalendarDate TLorvaneForm::TodayDate() const
+{
+    return Today;
+}
+
+bool TLorvaneForm::FitToCalendar() const
+{
+    return FitMsgCheckBox->isChecked();
+}
+
+QSize TLorvaneForm::CalendarPanelSize() const
+{
+    return CalPanel->size();
 }
 
 // Today's notes with their stored line breaks as real ones; the calendar information is

@@ -1,7 +1,7 @@
 // The option widgets that steer the views: a change on the options page updates the
 // window's state (moon hour, count-day targets) and redraws the calendar, the week and
 // the status bar.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "DateInput.h"
 #include "DateSteps.h"

@@ -1,6 +1,6 @@
 // The option widgets as the live values of their settings, the colours applied to the
 // controls, the tab styles, and the events the window watches on its controls.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "GradientStatusBar.h"
 #include "PageControl.h"

@@ -1,7 +1,8 @@
 // The search page: the word box with its history, the result list, the jump to a result's
 // date and category, and copying results to the clipboard.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
+#include "ComboBoxHistory.h"
 #include "KeyDownFilter.h"
 #include "Search.h"
 #include "TabControl.h"

@@ -1,6 +1,6 @@
 // The shortcut page: one line per command with its shortcut, the key and modifier boxes
 // that compose a new one, "変更" with the check against the other commands, and "解除".
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "OwnerDrawItems.h"
 #include "ShortCutText.h"

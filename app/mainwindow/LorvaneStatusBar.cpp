@@ -1,6 +1,6 @@
 // The status bar: the clock with the moon, the days from today, the count-day targets;
 // and the one-second timer that keeps them current and notices the change of day.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "GradientStatusBar.h"
 #include "PaintBox.h"

@@ -1,6 +1,6 @@
 // The week view: the selected date and its refresh, the day buttons, the day memos and the
 // category tabs.
-#include "Unit1.h"
+#include "LorvaneForm.h"
 
 #include "CalendarPainting.h"
 #include "InputMethodSwitch.h"

@@ -2,11 +2,12 @@
 // event loop.
 #include "AppSetup.h"
 #include "CloseOnTermination.h"
-#include "Modalscr.h"
+#include "LorvaneForm.h"
+#include "MessageBoxes.h"
+#include "ModalScrForm.h"
 #include "ProgramLocation.h"
 #include "SingleInstance.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "TodayMsgForm.h"
 #include "Userfunc.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     if (instance.Start() != SingleInstance::Outcome::First)
         return -1;
 
+    InstallMessageBoxes();
     LoadQtTranslation(app);
     InstallFontSubstitutes();
     QApplication::setFont(DefaultApplicationFont());
@@ -35,7 +37,7 @@ int main(int argc, char *argv[])
 
     try {
         TLorvaneForm lorvaneForm(ProgramLocation::FromApplication());
-        TTodayMsgForm todayMsgForm(&lorvaneForm);
+        TTodayMsgForm todayMsgForm(lorvaneForm.NoticeSource(), &lorvaneForm);
         TModalScrForm modalScrForm(&lorvaneForm);
         lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);
         QObject::connect(&instance, &SingleInstance::ActivateRequested, &lorvaneForm,

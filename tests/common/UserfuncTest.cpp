@@ -4,13 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QMessageBox>
-#include <QTimer>
-
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -48,33 +43,6 @@ std::vector<MessageCase> MessageCases()
     };
 }
 
-struct SeenBox
-{
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons Buttons;
-};
-
-// Looks at the modal box once it is up and presses one of its buttons.
-void AnswerNextBox(SeenBox *seen, QMessageBox::StandardButton press)
-{
-    QTimer::singleShot(0, [seen, press]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        *seen = { box->windowTitle(), box->text(), box->icon(), box->standardButtons() };
-        box->button(press)->click();
-    });
-}
-
-QStringList Items(const QComboBox &comboBox)
-{
-    QStringList items;
-    for (int i = 0; i < comboBox.count(); ++i)
-        items.append(comboBox.itemText(i));
-    return items;
-}
-
 } // namespace
 
 TEST(Messages, EmptyCaptionsBecomeTheDefaultOnes)
@@ -99,38 +67,6 @@ TEST(Messages, QuestionsTakeTheRecordersAnswers)
     EXPECT_FALSE(AskYesNo(u"閉じますか?"_s));
     EXPECT_TRUE(AskYesNo(u"閉じますか?"_s));
     EXPECT_FALSE(AskYesNo(u"閉じますか?"_s));
-}
-
-TEST(Messages, RealBoxesHaveTheirIconsAndButtons)
-{
-    struct Expected
-    {
-        QMessageBox::Icon Icon;
-        QMessageBox::StandardButtons Buttons;
-    };
-    const Expected expected[] = {
-        { QMessageBox::Critical, QMessageBox::Ok },
-        { QMessageBox::Warning, QMessageBox::Ok },
-        { QMessageBox::NoIcon, QMessageBox::Ok },
-        { QMessageBox::Question, QMessageBox::Yes | QMessageBox::No },
-    };
-    const auto cases = MessageCases();
-    for (size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].DefaultCaption.toStdString());
-        SeenBox seen;
-        const bool question = cases[i].ExpectedKind == Kind::Question;
-        AnswerNextBox(&seen, question ? QMessageBox::Yes : QMessageBox::Ok);
-        const bool answer = cases[i].Call(u"本文"_s, {});
-        EXPECT_EQ(seen.Title, cases[i].DefaultCaption);
-        EXPECT_EQ(seen.Text, u"本文"_s);
-        EXPECT_EQ(seen.Icon, expected[i].Icon);
-        EXPECT_EQ(seen.Buttons, expected[i].Buttons);
-        EXPECT_EQ(answer, question);
-    }
-    SeenBox seen;
-    AnswerNextBox(&seen, QMessageBox::No);
-    EXPECT_FALSE(AskYesNo(u"本文"_s, u"題"_s));
-    EXPECT_EQ(seen.Title, u"題"_s);
 }
 
 TEST(CurrentDateTime, DebugTimeFixesTheMomentAndAnythingElseLeavesTheClock)
@@ -176,44 +112,4 @@ TEST(TrimBlanks, RemovesSpacesTabsAndIdeographicSpacesAtBothEnds)
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(TrimBlanks(text), expected);
     }
-}
-
-TEST(AddToHistory, MovesTheTextToTheFrontIgnoringCase)
-{
-    QComboBox comboBox;
-    comboBox.setEditable(true);
-    comboBox.addItems({ u"Foo"_s, u"bar"_s, u"Baz"_s, u"BAR"_s });
-
-    AddToHistory(&comboBox, u"BAR"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList { u"BAR"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
-    EXPECT_EQ(comboBox.currentText(), u"BAR"_s);
-
-    AddToHistory(&comboBox, u"BAR"_s);
-    EXPECT_EQ(comboBox.count(), 4);
-
-    AddToHistory(&comboBox, u"新規"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList { u"新規"_s, u"BAR"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
-
-    comboBox.setEditText(u"途中"_s);
-    AddToHistory(&comboBox, {});
-    EXPECT_EQ(comboBox.count(), 5);
-    EXPECT_EQ(comboBox.currentText(), u"途中"_s);
-
-    AddToHistory(&comboBox, u"bar"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList { u"bar"_s, u"新規"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
-
-    // A different spelling of the first item takes its place.
-    AddToHistory(&comboBox, u"Bar"_s);
-    EXPECT_EQ(Items(comboBox), (QStringList { u"Bar"_s, u"新規"_s, u"Foo"_s, u"Baz"_s, u"BAR"_s }));
-    EXPECT_EQ(comboBox.currentText(), u"Bar"_s);
-}
-
-TEST(AddToHistory, WorksOnAnEmptyBox)
-{
-    QComboBox comboBox;
-    comboBox.setEditable(true);
-    AddToHistory(&comboBox, u"ａｂｃ"_s);
-    AddToHistory(&comboBox, u"ＡＢＣ"_s); // full-width letters also match without case
-    EXPECT_EQ(Items(comboBox), QStringList { u"ＡＢＣ"_s });
-    EXPECT_EQ(comboBox.currentText(), u"ＡＢＣ"_s);
 }

@@ -1,5 +1,6 @@
 // The search page: what a word finds, how a hit is listed, where it jumps.
 #include "Search.h"
+#include "ComboBoxHistory.h"
 
 #include "MessageRecorder.h"
 #include "QtPrinters.h"

@@ -3,11 +3,11 @@
 #include "WindowFixture.h"
 
 #include "CoverOverlay.h"
-#include "Modalscr.h"
+#include "ModalScrForm.h"
 #include "NoticeRules.h"
 #include "Panel.h"
 #include "SoundPlayer.h"
-#include "Unit2.h"
+#include "TodayMsgForm.h"
 #include "UsrIniFile.h"
 
 #include <QAction>
@@ -132,7 +132,8 @@ protected:
     {
         auto form = std::make_unique<TLorvaneForm>(
             ProgramLocation(Folder.FilePath(u"Lorvane"_s), QCoreApplication::applicationDirPath()));
-        form->SetNoticeWindows(new TTodayMsgForm(form.get()), new TModalScrForm(form.get()));
+        form->SetNoticeWindows(new TTodayMsgForm(form->NoticeSource(), form.get()),
+                               new TModalScrForm(form.get()));
         form->show();
         for (int i = 0; i < 5 && !form->FirstShown(); ++i)
             QTest::qWait(20);

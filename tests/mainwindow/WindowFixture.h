@@ -2,9 +2,9 @@
 #pragma once
 
 #include "AppSetup.h"
+#include "LorvaneForm.h"
 #include "MessageRecorder.h"
 #include "TestFolder.h"
-#include "Unit1.h"
 
 #include <gtest/gtest.h>
 

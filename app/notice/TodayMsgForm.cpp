@@ -1,13 +1,15 @@
-#include "Unit2.h"
+#include "TodayMsgForm.h"
 
+#include "ColorTable.h"
+#include "FontTable.h"
+#include "Holiday.h"
+#include "NoticeContext.h"
 #include "PaintBox.h"
 #include "Panel.h"
 #include "SettingsKeys.h"
-#include "Unit1.h"
 #include "UsrIniFile.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -75,9 +77,9 @@ int PixelHeight(const QFont &font)
 
 } // namespace
 
-TTodayMsgForm::TTodayMsgForm(TLorvaneForm *mainForm)
+TTodayMsgForm::TTodayMsgForm(NoticeContext &context, QWidget *mainForm)
     : QDialog(mainForm)
-    , MainForm(mainForm)
+    , Context(context)
 {
     setObjectName(u"TodayMsgForm"_s);
     setWindowTitle(u"本日のお知らせ"_s);
@@ -197,14 +199,15 @@ int TTodayMsgForm::MemoLineHeight() const
 
 void TTodayMsgForm::FormShow()
 {
-    const UsrIniFile &ini = *MainForm->SettingsStore;
-    const QRect mainBounds = MainForm->frameGeometry();
+    const UsrIniFile &ini = Context.Settings();
+    const QRect mainBounds = parentWidget() ? parentWidget()->frameGeometry() : frameGeometry();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
-    if (MainForm->FitMsgCheckBox->isChecked()) {
+    if (Context.FitToCalendar()) {
         move(mainBounds.topLeft());
-        resize(MainForm->CalPanel->width(), MainForm->CalPanel->height() - 2);
+        const QSize calendar = Context.CalendarPanelSize();
+        resize(calendar.width(), calendar.height() - 2);
     } else {
         // Width and height are the window's outer size, as they are written at close.
         move(ReadInt(ini, Setting::MsgWinLeft, mainBounds.left()),
@@ -215,29 +218,29 @@ void TTodayMsgForm::FormShow()
     setMinimumHeight(4 * PixelHeight(InfMemos[0]->font()) + MoonPanel->height()
                      + BottomPanel->height() + frameHeight + 100);
 
-    const ColorTable &colors = MainForm->Colors;
+    const ColorTable &colors = Context.ColorSet();
     const QColor foreground = colors.Paint(ColorIndex::ForeGr);
     SetColours(this, colors.Paint(ColorIndex::BackGr), foreground);
     // The moon's text lies on black: the window's text colour when it shows there, white
     // when it is too dark to read.
     SetColours(MoonTextMemo, Qt::black, foreground.lightness() >= 128 ? foreground : Qt::white);
-    MoonTextMemo->setFont(MainForm->Fonts[FontIndex::BaseFont]);
+    MoonTextMemo->setFont(Context.FontSet()[FontIndex::BaseFont]);
 
     QFont bold = OkSpeedButton->font();
     bold.setBold(true);
     OkSpeedButton->setFont(bold);
 
     for (int n = 0; n < 4; ++n) {
-        InfMemos[n]->setFont(MainForm->Fonts[FontIndex::MemoFont]);
+        InfMemos[n]->setFont(Context.FontSet()[FontIndex::MemoFont]);
         const QColor back = colors.Paint(ColorIndex(int(ColorIndex::MemoBg1) + 2 * n));
         const QColor text = colors.Paint(ColorIndex(int(ColorIndex::MemoFg1) + 2 * n));
         SetColours(MemPanels[n], back, text);
         SetColours(InfMemos[n], back, text);
     }
-    SetTexts(MainForm->TodayMsgTexts());
+    SetTexts(Context.TodayMsgTexts());
     FormResize();
 
-    const CalendarDate &today = MainForm->Today;
+    const CalendarDate today = Context.TodayDate();
     // An empty first line, then the moon's age and the next new and full moons.
     QStringList moonLines { QString() };
     moonLines.append(
@@ -271,9 +274,9 @@ void TTodayMsgForm::FormResize()
 
 void TTodayMsgForm::FormClose()
 {
-    if (MainForm->FitMsgCheckBox->isChecked())
+    if (Context.FitToCalendar())
         return;
-    UsrIniFile &ini = *MainForm->SettingsStore;
+    UsrIniFile &ini = Context.Settings();
     const QRect bounds = frameGeometry();
     WriteInt(ini, Setting::MsgWinTop, bounds.top());
     WriteInt(ini, Setting::MsgWinLeft, bounds.left());
@@ -283,17 +286,17 @@ void TTodayMsgForm::FormClose()
 
 void TTodayMsgForm::HaderPaintBoxPaint(QPainter &painter)
 {
-    const ColorTable &colors = MainForm->Colors;
+    const ColorTable &colors = Context.ColorSet();
     painter.fillRect(HaderPaintBox->rect(), colors.Paint(ColorIndex::BackGr));
-    QFont font = MainForm->Fonts[FontIndex::BaseFont];
+    QFont font = Context.FontSet()[FontIndex::BaseFont];
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(colors.Paint(ColorIndex::ForeGr));
     const int a = qMin(HaderPaintBox->width() / 12, HaderPaintBox->height() / 2);
-    const CalendarDate &today = MainForm->Today;
-    MainForm->DrawDateCaption(painter, HaderPaintBox->width(), (HaderPaintBox->height() - a) / 2,
-                              WeekdayOfDate(today.Year, today.Month, today.Day), today.Day,
-                              today.Month, today.Year, a * 4 / 5, a);
+    const CalendarDate today = Context.TodayDate();
+    Context.DrawDateCaption(painter, HaderPaintBox->width(), (HaderPaintBox->height() - a) / 2,
+                            WeekdayOfDate(today.Year, today.Month, today.Day), today.Day,
+                            today.Month, today.Year, a * 4 / 5, a);
 }
 
 void TTodayMsgForm::MoonPaintBoxPaint(QPainter &painter)
@@ -302,7 +305,7 @@ void TTodayMsgForm::MoonPaintBoxPaint(QPainter &painter)
     const int width = MoonPaintBox->width();
     const int height = MoonPaintBox->height();
     const int a = qMin(width, height) * 4 / 5;
-    const ColorTable &colors = MainForm->Colors;
+    const ColorTable &colors = Context.ColorSet();
     DrawMoon(painter, (width - a) / 2, (height - a) / 2, a, Moon.Phase,
              colors.Paint(ColorIndex::Moon), colors.Paint(ColorIndex::Shadow), Qt::black);
 }

@@ -1,6 +1,6 @@
 // Today's notice: a small always-on-top window with today's notes of the four categories,
 // today's date and the moon; closed with OK, Enter or Esc. Its colours, fonts, texts and
-// placement come from the main window.
+// placement come from its context, the window that owns it.
 #pragma once
 
 #include "Moonage.h"
@@ -14,14 +14,14 @@ class QAction;
 class QPainter;
 class QPlainTextEdit;
 class QToolButton;
-class TLorvaneForm;
+class NoticeContext;
 
 class TTodayMsgForm : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TTodayMsgForm(TLorvaneForm *mainForm);
+    TTodayMsgForm(NoticeContext &context, QWidget *mainForm);
 
     // Inf1Memo .. Inf4Memo: schedule 1, schedule 2, anniversary, calendar information.
     void SetTexts(const std::array<QString, 4> &texts);
@@ -58,6 +58,6 @@ protected:
 private:
     int MemoLineHeight() const;
 
-    TLorvaneForm *MainForm = nullptr;
+    NoticeContext &Context;
     MoonPhaseInfo Moon;
 };

@@ -1,4 +1,4 @@
-#include "Modalscr.h"
+#include "ModalScrForm.h"
 
 #include "CoverOverlay.h"
 #include "NoticeRules.h"

@@ -57,16 +57,3 @@ QFont DefaultApplicationFont()
 {
     return QFont(u"ＭＳ Ｐゴシック"_s, 9);
 }
-
-// Q_INIT_RESOURCE names a function in the global namespace, so it cannot sit inside one.
-static void InitResourcesOnce()
-{
-    Q_INIT_RESOURCE(lorvane);
-    Q_INIT_RESOURCE(help);
-}
-
-void InitProgramResources()
-{
-    static const bool done = (InitResourcesOnce(), true);
-    Q_UNUSED(done);
-}

@@ -11,8 +11,7 @@ void KeyDownFilter::Install(QWidget *widget, Handler handler)
 KeyDownFilter::KeyDownFilter(QWidget *widget, Handler handler)
     : QObject(widget)
     , OnKeyDown(std::move(handler))
-{
-}
+{ }
 
 bool KeyDownFilter::eventFilter(QObject *watched, QEvent *event)
 {

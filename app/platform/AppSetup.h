@@ -15,7 +15,3 @@ void InstallFontSubstitutes();
 
 // The font of the program's windows unless a setting says otherwise.
 QFont DefaultApplicationFont();
-
-// Registers the icon, cursor and help pages compiled into the window library (a static
-// library's resources are not registered on their own).
-void InitProgramResources();

@@ -1,10 +1,5 @@
 // The main window: month calendar, week view with the day memos, memo pages, search and
-// option pages. One class; its members are defined in one file per feature:
-// LorvaneLayout.cpp (controls and actions), LorvaneLifecycle.cpp (create, show, close),
-// LorvaneMonthView.cpp, LorvaneWeekView.cpp, LorvaneOptions.cpp (option widgets, colours),
-// LorvaneOptionChanged.cpp (option widgets steering the views), LorvaneNavigation.cpp
-// (date commands and menus), LorvaneStatusBar.cpp (status bar and clock), LorvaneMemoPages.cpp,
-// LorvaneSearchPage.cpp, LorvaneDataOptions.cpp (the data page of the options).
+// option pages. One class, its members defined in one Lorvane<Feature>.cpp per feature.
 #pragma once
 
 #include "ColorTable.h"
@@ -15,6 +10,7 @@
 #include "InfoList.h"
 #include "MonthGrid.h"
 #include "Moonage.h"
+#include "NoticeContext.h"
 #include "ProgramLocation.h"
 
 #include <QCursor>
@@ -55,15 +51,6 @@ class TModalScrForm;
 class TTodayMsgForm;
 class UsrIniFile;
 
-// Year, month and day as the window keeps them; weekday 1 = Sunday ... 7 = Saturday.
-struct CalendarDate
-{
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-    int Weekday = 0;
-};
-
 // A count-day target of the options page; Day 0 means unset.
 struct CountTarget
 {
@@ -82,7 +69,7 @@ struct WeekMetrics
     int MarkWidth = 0;
 };
 
-class TLorvaneForm : public QMainWindow
+class TLorvaneForm : public QMainWindow, private NoticeContext
 {
     Q_OBJECT
 
@@ -93,15 +80,17 @@ public:
     // The notice and the cover, created after this window (they stay optional, so the
     // window also runs on its own).
     void SetNoticeWindows(TTodayMsgForm *todayMsgForm, TModalScrForm *modalScrForm);
+    // What the notice reads from this window.
+    NoticeContext &NoticeSource() { return *this; }
 
-    // Today's notice (LorvaneNotice.cpp). A null sender is the start-up notice.
+    // Today's notice. A null sender is the start-up notice.
     void TodayMsgActionExecute(QObject *sender);
     void ShowTodayMsg(bool withSound);
     void TestMsgBtnClick();
     void RefSndBtnClick();
-    std::array<QString, 4> TodayMsgTexts() const;
+    std::array<QString, 4> TodayMsgTexts() const override;
 
-    // Life cycle (LorvaneLifecycle.cpp).
+    // Life cycle.
     void FormCreate();
     void FormShow();
     void AfterShow();
@@ -113,15 +102,15 @@ public:
     void UrlLabelClick();
     QString PadTabCaption(const QString &text) const;
 
-    // Month view (LorvaneMonthView.cpp).
+    // Month view.
     void CalPanelResize();
     void HeaderPaintBoxPaint(QPainter &painter);
     void CalPaintBoxPaint(QPainter &painter);
     void CalPaintBoxMouseDown(QMouseEvent *event);
     void DrawDateCaption(QPainter &painter, int width, int top, int weekday, int day, int month,
-                         int year, int smallHeight, int bigHeight);
+                         int year, int smallHeight, int bigHeight) const override;
 
-    // Week view (LorvaneWeekView.cpp).
+    // Week view.
     void GoToDate(TDateTime moment);
     void DayChanged(PaintBox *paintBox);
     void WekMemPanelResize();
@@ -140,12 +129,12 @@ public:
     void TabStrEditChange(QLineEdit *edit);
     void CommitWeek();
 
-    // Options and colours (LorvaneOptions.cpp).
+    // Options and colours.
     void ApplyColor(int index, TColor value);
     void TabStyle1ComboBoxChange();
     void TabStyle2ComboBoxChange();
 
-    // Colour, font and tab-style options (LorvaneColorOptions.cpp, LorvaneFontOptions.cpp).
+    // Colour, font and tab-style options.
     void OptColListBoxDrawItem(QPainter &painter, int index, bool selected, const QRect &rect);
     void RefColBtnClick();
     void SpuitImageMouseDown(QMouseEvent *event);
@@ -158,14 +147,14 @@ public:
     void TabStyleComboBoxDrawItem(QComboBox *comboBox, QPainter &painter, int index, bool selected,
                                   const QRect &rect);
 
-    // Shortcut page (LorvaneShortCutPage.cpp).
+    // Shortcut page.
     void CategoryComboBoxChange();
     void ShortCutListClick();
     void SKChgBtnClick();
     void ClrBtnClick();
     void FillKeyNames(QComboBox *comboBox);
 
-    // Date commands and their menus (LorvaneNavigation.cpp).
+    // Date commands and their menus.
     void MoveBtnClick(QAction *sender);
     void NxtFulActionExecute();
     void NxtNewActionExecute();
@@ -176,21 +165,19 @@ public:
     void ChgDateExecute(QAction *sender);
     void RzStatusPane3DblClick(QPoint position);
 
-    // Status bar and clock (LorvaneStatusBar.cpp). A null sender forces the moon and
-    // today to be recomputed, as after every change of the selected date.
+    // Status bar and clock. A null sender forces the moon and today to be recomputed, as
+    // after every change of the selected date.
     void Timer1Timer(QObject *sender);
     void SizeStatusPanes();
 
-    // The change handler of the option widgets that steer the views
-    // (LorvaneOptionChanged.cpp).
+    // The change handler of the option widgets that steer the views.
     void OptionChanged(QObject *sender);
 
-    // Memo pages (LorvaneMemoPages.cpp).
+    // Memo pages.
     void OptMemTitEditChange(QLineEdit *edit);
     void RefMemo1BtnClick(QObject *sender);
 
-    // Search page (LorvaneSearchPage.cpp). The key handlers return true for a key they
-    // consumed.
+    // Search page. The key handlers return true for a key they consumed.
     void StartFindActionExecute();
     void StartFindActionUpdate();
     bool FindStrComboBoxKeyDown(QKeyEvent *event);
@@ -201,7 +188,7 @@ public:
     void FindCopyAllActionExecute();
     void FindCopyAllActionUpdate();
 
-    // Data page of the options (LorvaneDataOptions.cpp).
+    // Data page of the options.
     void RefDataBtnClick();
     void RefBackupBtnClick();
     bool OptBackupDirEditKeyDown(QKeyEvent *event);
@@ -229,7 +216,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Construction of the controls (LorvaneLayout.cpp).
+    // The notice's context.
+    UsrIniFile &Settings() override;
+    const ColorTable &ColorSet() const override;
+    const FontTable &FontSet() const override;
+    CalendarDate TodayDate() const override;
+    bool FitToCalendar() const override;
+    QSize CalendarPanelSize() const override;
+
+    // Construction of the controls.
     void CreateActions();
     void CreateMenus();
     QWidget *CreateCalendarPanel();
@@ -254,7 +249,7 @@ private:
     QToolButton *CreateActionButton(const QString &name, QAction *action, QWidget *parent);
     QAction *FindAction(const QString &name) const;
 
-    // Option widgets <-> settings (LorvaneOptions.cpp).
+    // Option widgets <-> settings.
     void ReadOptionWidgets();
     void WriteOptionWidgets();
     void ReadCountTarget(const SettingKey &key, int target);
@@ -266,7 +261,7 @@ private:
     void ConnectSearchPage();
     void ConnectDataOptions();
 
-    // Navigation and clock helpers (LorvaneNavigation.cpp, LorvaneStatusBar.cpp).
+    // Navigation and clock helpers.
     void ConnectNavigation();
     void ConnectStatusBar();
     TDateTime SelectedValue() const;
@@ -274,7 +269,7 @@ private:
     TDateTime CountReference() const;
     std::optional<TDateTime> CountTargetValue(int target) const;
 
-    // Week view helpers (LorvaneWeekView.cpp).
+    // Week view helpers.
     void FillDayCell(DayCell &cell, int year, int month, int day);
     void PlaceDayMemos();
     void ShowSingleDayMemo(int index);
@@ -284,7 +279,7 @@ private:
     QFont FontAtHeight(const QFont &font, int pixelHeight, bool bold = false) const;
     QColor Color(ColorIndex index) const;
 
-    // Life-cycle helpers (LorvaneLifecycle.cpp).
+    // Life-cycle helpers.
     void WriteGeneralSettings();
     bool SaveData();
     SaveOptions CurrentSaveOptions() const;
@@ -403,7 +398,7 @@ public:
     std::array<QString, 3> MemoFile;
     std::array<QString, 3> MemoTitle;
     std::unique_ptr<KoyomiUnit> Koyomi;
-    HolidayTable Holidays;
+    mutable HolidayTable Holidays; // a cache of one year, rebuilt on lookup
     std::unique_ptr<CalendarTextSource> CalendarText;
     QCursor SpuitCursor; // the eyedropper of the colour page
     CalendarDate Today;

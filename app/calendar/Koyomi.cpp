@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kSoVersion = 1; // libkoyomi.so.1
 constexpr int kFirstYear = 1975;
 constexpr int kLastYear = 2050;
 constexpr int kDayType = 3; // EtoDll: the day's name
@@ -58,12 +59,20 @@ KoyomiUnit::~KoyomiUnit()
 
 QString KoyomiUnit::Load(const QString &programFolder)
 {
-    // The copy beside the program first, so another koyomi on the system cannot stand in.
-    LibraryHandle.setFileName(QDir(programFolder).filePath(u"koyomi"_s));
+    // The copy beside the program first (build tree, portable copy), so another koyomi on
+    // the system cannot stand in; then the installed one, found relative to the program so a
+    // staging folder works too; then the system's search. The installed forms go by their
+    // soname, since the unversioned libkoyomi.so is only a link for building against it.
+    const QDir folder(programFolder);
+    LibraryHandle.setFileName(folder.filePath(u"koyomi"_s));
     if (!LibraryHandle.load()) {
-        LibraryHandle.setFileName(u"koyomi"_s);
-        if (!LibraryHandle.load())
-            return u"DLLが読み込めません"_s;
+        LibraryHandle.setFileNameAndVersion(
+            folder.filePath(QStringLiteral(LV_LIBDIR_FROM_BINDIR "/koyomi")), kSoVersion);
+        if (!LibraryHandle.load()) {
+            LibraryHandle.setFileNameAndVersion(u"koyomi"_s, kSoVersion);
+            if (!LibraryHandle.load())
+                return u"DLLが読み込めません"_s;
+        }
     }
     SetdataDll = reinterpret_cast<decltype(SetdataDll)>(LibraryHandle.resolve("SetdataDll"));
     RokuyoDll = reinterpret_cast<decltype(RokuyoDll)>(LibraryHandle.resolve("RokuyoDll"));

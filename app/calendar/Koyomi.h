@@ -11,7 +11,8 @@
 class KoyomiUnit
 {
 public:
-    // Loads the library from programFolder first, then by the system's search order.
+    // Loads the library from programFolder first, then from the library folder of an
+    // installation the program belongs to, then by the system's search order.
     // Never throws: a failure leaves Ready false and the message in LoadError.
     explicit KoyomiUnit(const QString &programFolder);
     ~KoyomiUnit();

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs a build into a staging folder and packs it as a .deb, then checks what users and
+# Debian's tools see: every file in its place, libkoyomi by its soname and usable through
+# pkg-config, the staged programs finding their library, and no fault found by lintian,
+# desktop-file-validate or appstreamcli.
+# Usage: package_test.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d /tmp/lorvane-package.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+
+# lintian warnings this package keeps, each for a reason:
+#  - link-to-shared-library-in-wrong-package, package-name-doesnt-match-sonames: one package
+#    holds the program and the library with its development link, header and pkg-config
+#    file, instead of separate libkoyomi1 and libkoyomi-dev packages.
+#  - maintscript-calls-ldconfig: CPack adds these calls whenever a library goes to /usr/lib;
+#    the package also has the ldconfig trigger, so the calls only repeat its work.
+kept_warnings='link-to-shared-library-in-wrong-package|package-name-doesnt-match-sonames|maintscript-calls-ldconfig'
+
+prefix=$(cached CMAKE_INSTALL_PREFIX)
+libdir=$(cached CMAKE_INSTALL_LIBDIR)
+sanitize=$(cached LV_SANITIZE)
+stage=$work/stage
+root=$stage$prefix
+export ASAN_OPTIONS=detect_leaks=0
+
+echo "== cmake --install into $stage"
+DESTDIR=$stage cmake --install "$build" >/dev/null
+for f in bin/Lorvane bin/lvcal "$libdir/libkoyomi.so.1" "$libdir/libkoyomi.so" \
+         include/koyomi.h "$libdir/pkgconfig/koyomi.pc" share/applications/lorvane.desktop \
+         share/metainfo/jp.lorvane.Lorvane.metainfo.xml share/icons/hicolor/scalable/apps/lorvane.svg \
+         share/man/man1/Lorvane.1.gz share/man/man1/lvcal.1.gz \
+         share/man/ja/man1/Lorvane.1.gz share/man/ja/man1/lvcal.1.gz \
+         share/doc/lorvane/copyright share/doc/lorvane/changelog.gz share/doc/lorvane/html/index.html; do
+    [[ -e $root/$f ]] || fail "not installed: $prefix/$f"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$root/share/icons/hicolor/${size}x$size/apps/lorvane.png
+    [[ $(identify -format %wx%h "$icon" 2>/dev/null) == "${size}x$size" ]] || fail "icon $icon"
+done
+soname=$(objdump -p "$root/$libdir/libkoyomi.so.1" | awk '$1 == "SONAME" { print $2 }')
+[[ $soname == libkoyomi.so.1 ]] || fail "libkoyomi soname is '$soname'"
+
+echo "== another program builds against koyomi through pkg-config"
+flags=$(PKG_CONFIG_SYSROOT_DIR= PKG_CONFIG_PATH=$root/$libdir/pkgconfig pkg-config --cflags --libs koyomi)
+[[ $sanitize == ON ]] && flags+=" -fsanitize=address,undefined"
+# shellcheck disable=SC2086 # the flags are words
+cc -o "$work/caller" "$here/koyomi_caller.c" $flags
+[[ $(LD_LIBRARY_PATH=$root/$libdir "$work/caller") == "1 1 6 5" ]] || fail "koyomi through pkg-config"
+
+echo "== the staged lvcal finds its library"
+"$root/bin/lvcal" 2025-02 >"$work/lvcal.out" 2>"$work/lvcal.err"
+grep -q '旧 1月 6日 癸卯 赤口' "$work/lvcal.out" || fail "lvcal printed no almanac: $(cat "$work/lvcal.err")"
+[[ ! -s $work/lvcal.err ]] || fail "lvcal complained: $(cat "$work/lvcal.err")"
+
+echo "== desktop entry and AppStream metainfo"
+desktop-file-validate "$root/share/applications/lorvane.desktop"
+appstreamcli validate --no-net "$root/share/metainfo/jp.lorvane.Lorvane.metainfo.xml"
+
+echo "== cpack -G DEB"
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
+deb=$(ls "$work"/package/lorvane_*.deb)
+# Whole outputs into variables: grep -q would end a pipe early and fail the writer.
+[[ $(dpkg-deb -f "$deb" Depends) == *libqt6widgets6* ]] || fail "Depends lacks the Qt libraries"
+[[ $(dpkg-deb -f "$deb" Maintainer) == 'Lorvane developers <dev@lorvane.jp>' ]] || fail "Maintainer"
+contents=$(dpkg-deb -c "$deb")
+[[ $contents == *" ./usr/$libdir/libkoyomi.so.1 -> libkoyomi.so.1.0.0"* ]] \
+    || fail "the package lacks libkoyomi.so.1"
+
+echo "== lintian"
+lintian --no-tag-display-limit "$deb" 2>&1 | grep -v '^running with root privileges' | tee "$work/lintian.out" || true
+if grep -q '^E:' "$work/lintian.out"; then fail "lintian errors"; fi
+new_warnings=$(grep '^W:' "$work/lintian.out" | grep -Ev ": ($kept_warnings) " || true)
+[[ -z $new_warnings ]] || fail "lintian warnings not explained here: $new_warnings"
+echo "package checks passed"

@@ -2,6 +2,7 @@
 // of a data file. Each mode lives in its own file; the first row of kModes whose option is
 // among the arguments runs, so a mode that takes another's option as a modifier comes first.
 #include "CommandLine.h"
+#include "IcsMode.h"
 #include "MonthMode.h"
 #include "TsvMode.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 const LvcalMode *const kModes[] = {
     &kTsvMode,
+    &kIcsMode,
     &kMonthMode,
 };
 

@@ -1,4 +1,5 @@
 // Runs the built lvcal, which sits beside this test binary.
+#include "LvcalRun.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,40 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct LvcalRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-LvcalRun Lvcal(const QStringList &args, const QString &program = {}, const QString &timeZone = {})
-{
-    QProcess process;
-    if (!timeZone.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"TZ"_s, timeZone);
-        process.setProcessEnvironment(environment);
-    }
-    process.start(program.isEmpty()
-                      ? QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s)
-                      : program,
-                  args);
-    if (!process.waitForFinished(60'000))
-        return {};
-    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-             QString::fromUtf8(process.readAllStandardOutput()),
-             QString::fromUtf8(process.readAllStandardError()) };
-}
-
-QStringList Lines(const QString &text)
-{
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // lvcal runs where no display library is installed: only QtCore among Qt's libraries.
 TEST(Lvcal, LoadsNoQtGuiLibrary)

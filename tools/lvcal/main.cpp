@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "IcsMode.h"
 #include "MonthMode.h"
+#include "NotesMode.h"
 #include "TsvMode.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const LvcalMode *const kModes[] = {
+    &kNotesMode,
     &kTsvMode,
     &kIcsMode,
     &kMonthMode,
@@ -32,7 +34,7 @@ QByteArray Usage()
         if (mode != &kMonthMode && *mode->Details)
             text += QByteArray("\n") + mode->Details;
     }
-    text += "\n終了コード: 0 正常、2 引数の誤り。\n";
+    text += "\n終了コード: 0 正常、1 データファイルを読めない、2 引数の誤り。\n";
     return text;
 }
 

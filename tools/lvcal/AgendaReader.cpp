@@ -1,0 +1,332 @@
+#include "AgendaReader.h"
+
+#include "TextFile.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kKeyLength = 10; // "CCYYYYMMDD"
+constexpr int kSchedule1 = 0;
+constexpr int kSchedule2 = 1;
+constexpr int kAnniversary = 2;
+
+QByteArray KeyOf(int category, int year, int month, int day)
+{
+    char key[kKeyLength + 1];
+    std::snprintf(key, sizeof key, "%02d%04d%02d%02d", category, year, month, day);
+    return QByteArray(key, kKeyLength);
+}
+
+// A line's key and text; nullopt for a line that is no entry (the key is the part before
+// the first "=", and only ten digits make a key).
+struct EntryLine
+{
+    int Category;
+    int Year;
+    int Month;
+    int Day;
+    QString Key;
+    QString Text;
+};
+
+std::optional<EntryLine> ParseEntryLine(const QString &line)
+{
+    if (line.size() <= kKeyLength || line[kKeyLength] != u'=')
+        return std::nullopt;
+    for (qsizetype i = 0; i < kKeyLength; ++i) {
+        if (line[i] < u'0' || line[i] > u'9')
+            return std::nullopt;
+    }
+    const auto number = [&](qsizetype from, qsizetype length) {
+        return QStringView(line).mid(from, length).toInt();
+    };
+    return EntryLine { number(0, 2), number(2, 4),          number(6, 2),
+                       number(8, 2), line.left(kKeyLength), line.mid(kKeyLength + 1) };
+}
+
+// The program's check of a data file: its first line, if any, has at least eleven
+// characters, begins with "0" and has "=" eleventh.
+bool AcceptedFirstLine(const QString &line)
+{
+    return line.size() >= 11 && line[0] == u'0' && line[10] == u'=';
+}
+
+// The notes the program would show on the days of the range, from entry lines in any order:
+// the first line of a key wins, as in the program's look-ups, and an empty text is no note.
+class AgendaCollector
+{
+public:
+    AgendaCollector(QDate from, QDate to)
+        : m_from(from)
+        , m_to(to)
+    { }
+
+    void Add(const QString &line)
+    {
+        const std::optional<EntryLine> entry = ParseEntryLine(line);
+        if (!entry || entry->Text.isEmpty() || m_seen.contains(entry->Key))
+            return;
+        m_seen.insert(entry->Key);
+        if (entry->Category == kSchedule1 || entry->Category == kSchedule2) {
+            const QDate date(entry->Year, entry->Month, entry->Day);
+            if (date.isValid() && date >= m_from && date <= m_to)
+                m_notes.append({ date, entry->Category, entry->Text });
+        } else if (entry->Category == kAnniversary && entry->Year == 0) {
+            m_anniversaries.insert(entry->Month * 100 + entry->Day, entry->Text);
+        }
+    }
+
+    // Anniversaries on every day of the range with their month and day (29 February only in
+    // leap years, where that day exists), then everything by date and category.
+    QList<AgendaNote> Finish()
+    {
+        if (!m_anniversaries.isEmpty()) {
+            for (QDate day = m_from; day <= m_to; day = day.addDays(1)) {
+                const auto found = m_anniversaries.constFind(day.month() * 100 + day.day());
+                if (found != m_anniversaries.constEnd())
+                    m_notes.append({ day, kAnniversary, *found });
+            }
+        }
+        std::stable_sort(m_notes.begin(), m_notes.end(),
+                         [](const AgendaNote &a, const AgendaNote &b) {
+                             return a.Date != b.Date ? a.Date < b.Date : a.Category < b.Category;
+                         });
+        return std::move(m_notes);
+    }
+
+private:
+    QDate m_from;
+    QDate m_to;
+    QSet<QString> m_seen;
+    QHash<int, QString> m_anniversaries; // by month × 100 + day
+    QList<AgendaNote> m_notes;
+};
+
+// The raw lines of a file in one of the byte encodings where every line break is a CR or LF
+// byte and a key's digits are single bytes: Windows-31J and UTF-8. Lines end in LF or CR LF
+// here; a file with a line ended by CR alone is not searchable and is read in full.
+class LineBytes
+{
+public:
+    LineBytes(QByteArrayView bytes, qsizetype begin)
+        : m_bytes(bytes)
+        , m_begin(begin)
+    { }
+
+    qsizetype Begin() const { return m_begin; }
+    qsizetype End() const { return m_bytes.size(); }
+
+    // The end of the line's text, before its CR LF or LF.
+    qsizetype LineEnd(qsizetype start) const
+    {
+        const qsizetype newline = NewlineFrom(start);
+        return newline > start && m_bytes[newline - 1] == '\r' ? newline - 1 : newline;
+    }
+
+    qsizetype NextLine(qsizetype start) const { return std::min(NewlineFrom(start) + 1, End()); }
+
+    qsizetype LineStartAtOrAfter(qsizetype position) const
+    {
+        if (position <= m_begin || position >= End() || m_bytes[position - 1] == '\n')
+            return position;
+        return NextLine(position);
+    }
+
+    // The line's first ten bytes against a key, ASCII letters folded as the program's
+    // case-blind sort does: negative, zero or positive.
+    int CompareKey(qsizetype start, QByteArrayView key) const
+    {
+        const qsizetype end = LineEnd(start);
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            if (start + i >= end)
+                return -1;
+            const auto a = static_cast<unsigned char>(Fold(m_bytes[start + i]));
+            const auto b = static_cast<unsigned char>(key[i]);
+            if (a != b)
+                return a < b ? -1 : 1;
+        }
+        return 0;
+    }
+
+    // Whether the binary search can be trusted: every line ends in LF or CR LF and the keys
+    // of the lines never go down, as in the program's sorted file. Only bytes are compared;
+    // nothing is decoded.
+    bool Searchable() const
+    {
+        char previous[kKeyLength] = {};
+        qsizetype previousLength = 0;
+        for (qsizetype start = m_begin; start < End(); start = NextLine(start)) {
+            const qsizetype end = LineEnd(start);
+            if (end > start && std::memchr(m_bytes.data() + start, '\r', size_t(end - start)))
+                return false;
+            char key[kKeyLength];
+            const qsizetype length = std::min(end - start, kKeyLength);
+            for (qsizetype i = 0; i < length; ++i)
+                key[i] = Fold(m_bytes[start + i]);
+            if (QByteArrayView(key, length) < QByteArrayView(previous, previousLength))
+                return false;
+            std::copy_n(key, length, previous);
+            previousLength = length;
+        }
+        return true;
+    }
+
+    QByteArrayView FirstLine() const { return Slice(m_begin, LineEnd(m_begin)); }
+
+    // The first line start at or after begin for which before(line) is false; before must
+    // hold for a leading run of the lines and for no line after it.
+    qsizetype Partition(const std::function<bool(qsizetype)> &before) const
+    {
+        qsizetype lo = m_begin;
+        qsizetype hi = End();
+        while (lo < hi) {
+            const qsizetype mid = lo + (hi - lo) / 2;
+            qsizetype probe = LineStartAtOrAfter(mid);
+            if (probe >= hi)
+                probe = lo; // no line starts in the upper half: test the first of the range
+            if (before(probe))
+                lo = NextLine(probe);
+            else
+                hi = probe;
+        }
+        return lo;
+    }
+
+    QByteArrayView Slice(qsizetype from, qsizetype to) const
+    {
+        return m_bytes.sliced(from, to - from);
+    }
+
+private:
+    qsizetype NewlineFrom(qsizetype start) const
+    {
+        if (start >= End())
+            return End();
+        const void *found = std::memchr(m_bytes.data() + start, '\n', size_t(End() - start));
+        return found ? static_cast<const char *>(found) - m_bytes.data() : End();
+    }
+
+    static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+    QByteArrayView m_bytes;
+    qsizetype m_begin;
+};
+
+// Byte ranges of the key ranges [low, high] that hold the range's notes.
+struct KeyRange
+{
+    QByteArray Low;
+    QByteArray High;
+};
+
+QList<KeyRange> KeyRangesOf(QDate from, QDate to)
+{
+    QList<KeyRange> ranges;
+    for (const int category : { kSchedule1, kSchedule2 })
+        ranges.append({ KeyOf(category, from.year(), from.month(), from.day()),
+                        KeyOf(category, to.year(), to.month(), to.day()) });
+    // Anniversaries by month and day; a range of a year or more meets them all.
+    const auto anniversary = [](QDate d) { return KeyOf(kAnniversary, 0, d.month(), d.day()); };
+    if (from.addYears(1) <= to)
+        ranges.append({ KeyOf(kAnniversary, 0, 0, 0), KeyOf(kAnniversary, 0, 99, 99) });
+    else if (from.year() == to.year())
+        ranges.append({ anniversary(from), anniversary(to) });
+    else
+        ranges.append({ { anniversary(from), KeyOf(kAnniversary, 0, 12, 31) },
+                        { KeyOf(kAnniversary, 0, 1, 1), anniversary(to) } });
+    return ranges;
+}
+
+void CollectSorted(const LineBytes &lines, bool utf8, QDate from, QDate to,
+                   AgendaCollector &collector)
+{
+    for (const KeyRange &range : KeyRangesOf(from, to)) {
+        const qsizetype first = lines.Partition(
+            [&](qsizetype line) { return lines.CompareKey(line, range.Low) < 0; });
+        const qsizetype last = lines.Partition(
+            [&](qsizetype line) { return lines.CompareKey(line, range.High) <= 0; });
+        if (first >= last)
+            continue;
+        // The range starts at a key's digit, so no byte-order mark can be taken from it.
+        const QByteArrayView bytes = lines.Slice(first, last);
+        const QString text = utf8 ? QString::fromUtf8(bytes) : DecodeText(bytes.toByteArray());
+        for (const QString &line : SplitLines(text))
+            collector.Add(line);
+    }
+}
+
+} // namespace
+
+AgendaRead ReadAgenda(const QString &path, QDate from, QDate to)
+{
+    AgendaRead result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.Error = u"データファイル「%1」がありません。"_s.arg(path);
+        return result;
+    }
+    // A FIFO or a device would block or never end.
+    if (!info.isFile()) {
+        result.Error = u"「%1」は通常のファイルではありません。"_s.arg(path);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.Error = u"データファイル「%1」を読めません。"_s.arg(path);
+        return result;
+    }
+    AgendaCollector collector(from, to);
+    QByteArray read;
+    const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    if (!mapped && file.size() > 0) {
+        read = file.readAll();
+        if (read.size() != file.size()) {
+            result.Error = u"データファイル「%1」を読めません。"_s.arg(path);
+            return result;
+        }
+    }
+    const QByteArrayView bytes = mapped
+        ? QByteArrayView(reinterpret_cast<const char *>(mapped), file.size())
+        : QByteArrayView(read);
+
+    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const LineBytes lines(bytes, utf8 ? 3 : 0);
+    const QString rejected = u"データファイル「%1」は不正なデータ内容です。"_s.arg(path);
+    if (!utf16 && lines.Searchable()) {
+        const QByteArrayView first = lines.FirstLine();
+        const QString firstLine = utf8 ? QString::fromUtf8(first) : DecodeText(first.toByteArray());
+        if (lines.Begin() < lines.End() && !AcceptedFirstLine(firstLine)) {
+            result.Error = rejected;
+            return result;
+        }
+        CollectSorted(lines, utf8, from, to, collector);
+    } else {
+        const std::optional<QStringList> all = ReadTextLines(path);
+        if (!all) {
+            result.Error = u"データファイル「%1」を読めません。"_s.arg(path);
+            return result;
+        }
+        if (!all->isEmpty() && !AcceptedFirstLine(all->first())) {
+            result.Error = rejected;
+            return result;
+        }
+        for (const QString &line : *all)
+            collector.Add(line);
+    }
+    result.Notes = collector.Finish();
+    return result;
+}

@@ -13,6 +13,13 @@ if(LV_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for libFuzzer in every library; only the fuzz targets link the fuzzer's main.
+if(LV_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # lv_folder_sources(<var> <folder> [EXCLUDE names...]): the .cpp/.h files of a folder,
 # so that later work only adds files.
 function(lv_folder_sources var folder)

@@ -17,6 +17,7 @@ void EntryStore::SetDataFile(const QString &path)
 
 bool EntryStore::LoadEntryFile()
 {
+    const FileStamp stamp = TakeFileStamp(m_dataFile);
     QStringList lines;
     if (!m_dataFile.isEmpty() && QFileInfo::exists(m_dataFile)) {
         std::optional<QStringList> read = ReadTextLines(m_dataFile);
@@ -37,6 +38,7 @@ bool EntryStore::LoadEntryFile()
     m_entries.Assign(std::move(lines));
     m_modified = false;
     m_rejected = false;
+    m_diskStamp = stamp;
     return true;
 }
 
@@ -48,9 +50,14 @@ bool EntryStore::SwitchDataFile(const QString &path, const SaveOptions &options,
             if (m_modified && !m_entries.IsEmpty() && !SaveNotesElsewhere(options, chooser))
                 return false;
         } else {
+            const DiskChangeOutcome outcome = ResolveDiskChange(options, chooser);
+            if (outcome == DiskChangeOutcome::Stop)
+                return false;
             // The old file is written even when unchanged, as the user expects of a switch.
-            m_entries.Sort();
-            SaveTextFile(m_entries.Lines(), m_dataFile, options);
+            if (outcome == DiskChangeOutcome::SaveHere) {
+                m_entries.Sort();
+                SaveToDataFile(options);
+            }
         }
     }
     const QString previous = m_dataFile;
@@ -74,9 +81,12 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
             return true; // nothing typed survives, so nothing can be lost
         return SaveNotesElsewhere(options, chooser);
     }
+    const DiskChangeOutcome outcome = ResolveDiskChange(options, chooser);
+    if (outcome != DiskChangeOutcome::SaveHere)
+        return outcome == DiskChangeOutcome::SavedElsewhere;
     // The flag stays set: only a load clears it, so a close refused after this save
     // writes the file (and its backup) again.
-    return SaveTextFile(m_entries.Lines(), m_dataFile, options);
+    return SaveToDataFile(options);
 }
 
 // The rejected file keeps its content; the notes go to a file the user names, which then
@@ -86,7 +96,13 @@ bool EntryStore::SaveNotesElsewhere(const SaveOptions &options, const ChooseSave
     const QString question = u"データファイル [%1] は読み込めなかったため、上書きしていません。\n"
                              u"読み込み後に入力した予定を別のファイルに保存しますか?"_s.arg(
                                  QDir::toNativeSeparators(m_dataFile));
-    if (!AskYesNo(question) || !chooser)
+    return AskYesNo(question) && SaveToChosenFile(options, chooser);
+}
+
+// The user names a file for the notes, which then becomes the data file.
+bool EntryStore::SaveToChosenFile(const SaveOptions &options, const ChooseSaveFile &chooser)
+{
+    if (!chooser)
         return false;
     const QString target
         = chooser(u"予定データの保存先の選択"_s, QFileInfo(m_dataFile).absolutePath());
@@ -102,6 +118,7 @@ bool EntryStore::SaveNotesElsewhere(const SaveOptions &options, const ChooseSave
     m_dataFile = target;
     m_rejected = false;
     m_modified = false;
+    m_diskStamp = TakeFileStamp(target);
     return true;
 }
 

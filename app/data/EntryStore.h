@@ -7,6 +7,7 @@
 #pragma once
 
 #include "EntryList.h"
+#include "FileChangeGuard.h"
 #include "SaveTextFile.h"
 
 #include <QString>
@@ -15,6 +16,16 @@
 
 // Asks the user for a file to save to (a save dialog); empty when cancelled.
 using ChooseSaveFile = std::function<QString(const QString &title, const QString &startFolder)>;
+
+// The user's answer when the data file changed on disk since it was loaded or saved.
+enum class DiskChangeAnswer {
+    Merge, // join the disk's entries into ours (as a merge does), then save
+    Overwrite, // save ours over the disk's version
+    SaveElsewhere, // save ours to a file the user names, which becomes the data file
+    Cancel // save nothing now
+};
+// Asks the user about the changed data file at this path.
+using AskDiskChange = std::function<DiskChangeAnswer(const QString &path)>;
 
 class EntryStore
 {
@@ -62,12 +73,27 @@ public:
     // "データの保存に失敗しました" and keeps the entries. True when entries were moved.
     bool ArchiveOldEntries(const QString &path, int currentYear, const SaveOptions &options);
 
+    // Before any save to the data file, a change made on disk by another program is put
+    // to this question; without one, such a file is never overwritten (the save fails).
+    void SetDiskChangeQuestion(AskDiskChange ask) { m_askDiskChange = std::move(ask); }
+    // The data file differs from what was last loaded or saved here.
+    bool DataFileChangedOnDisk() const;
+    // The data file changed on disk while the store holds unsaved changes: asks at once and
+    // merges and saves, overwrites, or saves elsewhere. False when cancelled or failed.
+    bool ResolveDiskChangeNow(const SaveOptions &options, const ChooseSaveFile &chooser);
+
 private:
+    enum class DiskChangeOutcome { SaveHere, SavedElsewhere, Stop };
+    DiskChangeOutcome ResolveDiskChange(const SaveOptions &options, const ChooseSaveFile &chooser);
+    bool SaveToDataFile(const SaveOptions &options);
     bool SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser);
+    bool SaveToChosenFile(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool IsDataFilePath(const QString &path) const;
 
     EntryList m_entries;
     QString m_dataFile;
     bool m_modified = false;
     bool m_rejected = false;
+    FileStamp m_diskStamp; // the data file as last loaded or saved
+    AskDiskChange m_askDiskChange;
 };

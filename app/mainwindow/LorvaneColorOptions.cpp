@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -32,28 +35,38 @@ constexpr QStringView kColorSetFilter = u"設定ファイル (*.ini *.INI)";
 class SpuitMouseFilter : public QObject
 {
 public:
-    explicit SpuitMouseFilter(TLorvaneForm *form)
-        : QObject(form)
-        , Form(form)
-    { }
+    using Handler = std::function<void(QMouseEvent *event)>;
+
+    SpuitMouseFilter(QWidget *image, QWidget *panel, Handler onDown, Handler onUp)
+        : QObject(panel)
+        , Image(image)
+        , Panel(panel)
+        , OnDown(std::move(onDown))
+        , OnUp(std::move(onUp))
+    {
+        image->installEventFilter(this);
+        panel->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched == Form->SpuitImage) {
-            Form->SpuitImageMouseDown(static_cast<QMouseEvent *>(event));
+        if (event->type() == QEvent::MouseButtonPress && watched == Image) {
+            OnDown(static_cast<QMouseEvent *>(event));
             return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease
-            && (watched == Form->SpuitImage || watched == Form->SpuitPanel)) {
-            Form->SpuitImageMouseUp(static_cast<QMouseEvent *>(event));
+        if (event->type() == QEvent::MouseButtonRelease && (watched == Image || watched == Panel)) {
+            OnUp(static_cast<QMouseEvent *>(event));
             return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    TLorvaneForm *Form;
+    QWidget *Image;
+    QWidget *Panel;
+    Handler OnDown;
+    Handler OnUp;
 };
 
 void SetPanelColor(QWidget *panel, const QColor &color)
@@ -111,9 +124,9 @@ QWidget *TLorvaneForm::CreateColorOptionPage()
     SpuitImage->setPixmap(QPixmap(u":/cursors/spuit_tool.png"_s)
                               .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     SpuitImage->setToolTip(u"押したまま画面上の色を拾います"_s);
-    auto *filter = new SpuitMouseFilter(this);
-    SpuitImage->installEventFilter(filter);
-    SpuitPanel->installEventFilter(filter);
+    new SpuitMouseFilter(
+        SpuitImage, SpuitPanel, [this](QMouseEvent *event) { SpuitImageMouseDown(event); },
+        [this](QMouseEvent *event) { SpuitImageMouseUp(event); });
     layout->addWidget(SpuitPanel, 1, 1, Qt::AlignHCenter);
 
     SpuitTimer = new QTimer(this);

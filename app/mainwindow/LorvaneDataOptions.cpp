@@ -2,6 +2,7 @@
 // information file, merging another data file and moving past years into an archive.
 #include "LorvaneForm.h"
 
+#include "ActionTable.h"
 #include "FileDialogs.h"
 #include "KeyDownFilter.h"
 #include "MergeArchive.h"
@@ -29,7 +30,6 @@ void TLorvaneForm::ConnectDataOptions()
                            [this](QKeyEvent *event) { return OptBackupDirEditKeyDown(event); });
     KeyDownFilter::Install(OptInfFileEdit,
                            [this](QKeyEvent *event) { return OptInfFileEditKeyDown(event); });
-    connect(FindAction(u"DatSavAction"_s), &QAction::triggered, this, &TLorvaneForm::DatSavExecute);
     connect(SavYearComboBox, &QComboBox::currentIndexChanged, this,
             &TLorvaneForm::DatSavActionUpdate);
     DatSavActionUpdate();
@@ -132,12 +132,12 @@ void TLorvaneForm::DatSavExecute()
         return;
     // The views must not go on showing the notes that have left the store.
     if (Store.ArchiveOldEntries(path, Today.Year, CurrentSaveOptions()))
-        OptionChanged(FindAction(u"DatSavAction"_s));
+        OptionChanged(Action(ActionId::DatSavAction));
 }
 
 void TLorvaneForm::DatSavActionUpdate()
 {
-    FindAction(u"DatSavAction"_s)
+    Action(ActionId::DatSavAction)
         ->setEnabled(!Store.DataFile().isEmpty() && SavYearComboBox->currentIndex() >= 0);
 }
 

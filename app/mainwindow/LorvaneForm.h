@@ -50,6 +50,7 @@ class TabControl;
 class TModalScrForm;
 class TTodayMsgForm;
 class UsrIniFile;
+enum class ActionId : int;
 
 // A count-day target of the options page; Day 0 means unset.
 struct CountTarget
@@ -72,6 +73,7 @@ struct WeekMetrics
 class TLorvaneForm : public QMainWindow, private NoticeContext
 {
     Q_OBJECT
+    friend struct LorvaneActions;
 
 public:
     explicit TLorvaneForm(const ProgramLocation &location, QWidget *parent = nullptr);
@@ -83,12 +85,45 @@ public:
     // What the notice reads from this window.
     NoticeContext &NoticeSource() { return *this; }
 
+    // The notice's context.
+    UsrIniFile &Settings() override;
+    const ColorTable &ColorSet() const override;
+    const FontTable &FontSet() const override;
+    CalendarDate TodayDate() const override;
+    bool FitToCalendar() const override;
+    QSize CalendarPanelSize() const override;
+    std::array<QString, 4> TodayMsgTexts() const override;
+    void DrawDateCaption(QPainter &painter, int width, int top, int weekday, int day, int month,
+                         int year, int smallHeight, int bigHeight) const override;
+
+    // State the tests read; the controls they find by objectName.
+    const CalendarDate &SelectedDate() const { return Selected; }
+    const std::array<DayCell, MonthGrid::kCells> &MonthCells() const { return MonthCellData; }
+    const std::array<DayCell, 7> &WeekCells() const { return WeekCellData; }
+    bool SingleDayMode() const { return SingleDay; }
+    bool FirstShown() const { return Shown; }
+    const EntryStore &DataStore() const { return Store; }
+    // The commands in the order of the action table.
+    const QList<QAction *> &Actions() const { return ActionList1; }
+    const MoonPhaseInfo &CurrentMoonPhase() const { return CurrentMoon; }
+    int MoonTimeHour() const { return CalMoonTime; }
+    QString PadTabCaption(const QString &text) const;
+    // Sets one colour as the colour dialog does, and repaints.
+    void ApplyColor(int index, TColor value);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
     // Today's notice. A null sender is the start-up notice.
-    void TodayMsgActionExecute(QObject *sender);
+    void TodayMsgActionExecute(QAction *sender);
     void ShowTodayMsg(bool withSound);
     void TestMsgBtnClick();
     void RefSndBtnClick();
-    std::array<QString, 4> TodayMsgTexts() const override;
 
     // Life cycle.
     void FormCreate();
@@ -100,15 +135,12 @@ public:
     void HelpActionExecute();
     void CloseActionExecute();
     void UrlLabelClick();
-    QString PadTabCaption(const QString &text) const;
 
     // Month view.
     void CalPanelResize();
     void HeaderPaintBoxPaint(QPainter &painter);
     void CalPaintBoxPaint(QPainter &painter);
     void CalPaintBoxMouseDown(QMouseEvent *event);
-    void DrawDateCaption(QPainter &painter, int width, int top, int weekday, int day, int month,
-                         int year, int smallHeight, int bigHeight) const override;
 
     // Week view.
     void GoToDate(TDateTime moment);
@@ -130,7 +162,6 @@ public:
     void CommitWeek();
 
     // Options and colours.
-    void ApplyColor(int index, TColor value);
     void TabStyle1ComboBoxChange();
     void TabStyle2ComboBoxChange();
 
@@ -199,30 +230,8 @@ public:
     void DatSavActionUpdate();
     void FillArchiveYears();
 
-    // State read by the views and by tests.
-    const CalendarDate &SelectedDate() const { return Selected; }
-    const std::array<DayCell, MonthGrid::kCells> &MonthCells() const { return MonthCellData; }
-    const std::array<DayCell, 7> &WeekCells() const { return WeekCellData; }
-    bool SingleDayMode() const { return SingleDay; }
-    bool FirstShown() const { return Shown; }
     int StartWeekIndex() const;
     QString ProgramDir() const { return Location.ProgramDir(); }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    // The notice's context.
-    UsrIniFile &Settings() override;
-    const ColorTable &ColorSet() const override;
-    const FontTable &FontSet() const override;
-    CalendarDate TodayDate() const override;
-    bool FitToCalendar() const override;
-    QSize CalendarPanelSize() const override;
 
     // Construction of the controls.
     void CreateActions();
@@ -247,7 +256,7 @@ private:
     void CreateStatusBar();
     void CreateDayMemos();
     QToolButton *CreateActionButton(const QString &name, QAction *action, QWidget *parent);
-    QAction *FindAction(const QString &name) const;
+    QAction *Action(ActionId id) const;
 
     // Option widgets <-> settings.
     void ReadOptionWidgets();
@@ -287,8 +296,7 @@ private:
     void SetUpMemoPages();
     void ConnectNotice();
 
-public:
-    // Controls, named as the objectNames that tests and the help contexts use.
+    // Controls, named as their objectNames.
     Panel *CalPanel = nullptr;
     PaintBox *HeaderPaintBox = nullptr;
     QWidget *CalBtnPanel = nullptr;
@@ -409,8 +417,6 @@ public:
     int Version = 0;
     bool NoticePending = false;
     bool ForceRefresh = false;
-
-private:
     ProgramLocation Location;
     TTodayMsgForm *TodayMsgForm = nullptr;
     TModalScrForm *ModalScrForm = nullptr;

@@ -3,6 +3,7 @@
 
 #include "ActionTable.h"
 #include "GradientStatusBar.h"
+#include "HelpTopics.h"
 #include "PageControl.h"
 #include "PaintBox.h"
 #include "Panel.h"
@@ -32,10 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Help topics of the controls; F1 opens the topic of the focused control's nearest owner.
-void SetHelpContext(QObject *object, int topic)
+void SetHelpContext(QObject *object, HelpTopic topic)
 {
-    object->setProperty("HelpContext", topic);
+    object->setProperty("HelpContext", static_cast<int>(topic));
 }
 
 template<typename Widget> Widget *Named(Widget *widget, const QString &name)
@@ -68,18 +68,14 @@ QPushButton *BrowseButton(const QString &name, QWidget *parent)
 
 } // namespace
 
-QAction *TLorvaneForm::FindAction(const QString &name) const
+QAction *TLorvaneForm::Action(ActionId id) const
 {
-    for (QAction *action : ActionList1) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
+    return ActionList1[static_cast<qsizetype>(id)];
 }
 
 void TLorvaneForm::CreateActions()
 {
-    for (const ActionRow &row : kActionTable) {
+    for (const ActionRow &row : LorvaneActions::kTable) {
         auto *action = new QAction(QString::fromUtf16(row.Caption), this);
         action->setObjectName(QString::fromLatin1(row.Name));
         action->setProperty("Category", QString::fromUtf16(row.Category));
@@ -92,31 +88,20 @@ void TLorvaneForm::CreateActions()
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         ActionList1.append(action);
+        if (row.Execute)
+            connect(action, &QAction::triggered, this, row.Execute);
+        else
+            connect(action, &QAction::triggered, this,
+                    [this, action, run = row.ExecuteFor] { (this->*run)(action); });
     }
-    SetHelpContext(FindAction(u"NxtYearAction"_s), 4);
-    SetHelpContext(FindAction(u"BefYearAction"_s), 4);
-
-    for (const char *name :
-         { "ChgMemo1Action", "ChgMemo2Action", "ChgMemo3Action", "ChgMemo4Action" }) {
-        QAction *action = FindAction(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this,
-                [this, action] { ChgMemoActionExecute(action); });
-    }
-    for (const char *name : { "ChgWeekAction", "ChgMemoAction", "ChgMemoYAction", "ChgMemoZAction",
-                              "ChgFindAction" }) {
-        QAction *action = FindAction(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, action] { ChgTabActionExecute(action); });
-    }
-    connect(FindAction(u"CloseAction"_s), &QAction::triggered, this,
-            &TLorvaneForm::CloseActionExecute);
-    connect(FindAction(u"HelpAction"_s), &QAction::triggered, this,
-            &TLorvaneForm::HelpActionExecute);
+    SetHelpContext(Action(ActionId::NxtYearAction), kCalendarHelp);
+    SetHelpContext(Action(ActionId::BefYearAction), kCalendarHelp);
 }
 
 void TLorvaneForm::CreateMenus()
 {
     JumpPopupMenu = Named(new QMenu(this), u"JumpPopupMenu"_s);
-    SetHelpContext(JumpPopupMenu, 4);
+    SetHelpContext(JumpPopupMenu, kCalendarHelp);
     for (int tag = 0; tag <= 20; ++tag) {
         QAction *item = JumpPopupMenu->addAction(QString());
         item->setObjectName(u"JumpPopupItem%1"_s.arg(tag));
@@ -124,28 +109,28 @@ void TLorvaneForm::CreateMenus()
     }
 
     CalPopupMenu = Named(new QMenu(this), u"CalPopupMenu"_s);
-    SetHelpContext(CalPopupMenu, 4);
+    SetHelpContext(CalPopupMenu, kCalendarHelp);
     // Menu items carry their own captions (set when the menu opens) and run their action.
-    const auto addItem = [this](const QString &itemName, const QString &actionName) {
-        QAction *action = FindAction(actionName);
+    const auto addItem = [this](const QString &itemName, ActionId id) {
+        QAction *action = Action(id);
         QAction *item = CalPopupMenu->addAction(action->text());
         item->setObjectName(itemName);
         connect(item, &QAction::triggered, action, &QAction::trigger);
         return item;
     };
-    addItem(u"NxtFulMonItem"_s, u"NxtFulAction"_s);
-    addItem(u"NxtNewMonItem"_s, u"NxtNewAction"_s);
+    addItem(u"NxtFulMonItem"_s, ActionId::NxtFulAction);
+    addItem(u"NxtNewMonItem"_s, ActionId::NxtNewAction);
     CalPopupMenu->addSeparator()->setObjectName(u"CalPop_s1"_s);
-    MovCntDay1Item = addItem(u"MovCntDay1Item"_s, u"CntDay1Action"_s);
-    MovCntDay2Item = addItem(u"MovCntDay2Item"_s, u"CntDay2Action"_s);
-    addItem(u"TodayItem"_s, u"TodayAction"_s);
+    MovCntDay1Item = addItem(u"MovCntDay1Item"_s, ActionId::CntDay1Action);
+    MovCntDay2Item = addItem(u"MovCntDay2Item"_s, ActionId::CntDay2Action);
+    addItem(u"TodayItem"_s, ActionId::TodayAction);
     CalPopupMenu->addSeparator()->setObjectName(u"CalPop_s2"_s);
-    addItem(u"MovInpDayItem"_s, u"InpDateAction"_s);
+    addItem(u"MovInpDayItem"_s, ActionId::InpDateAction);
 
     FindPopupMenu = Named(new QMenu(this), u"FindPopupMenu"_s);
-    SetHelpContext(FindPopupMenu, 7);
-    FindPopupMenu->addAction(FindAction(u"FindCopySelAction"_s));
-    FindPopupMenu->addAction(FindAction(u"FindCopyAllAction"_s));
+    SetHelpContext(FindPopupMenu, kFindHelp);
+    FindPopupMenu->addAction(Action(ActionId::FindCopySelAction));
+    FindPopupMenu->addAction(Action(ActionId::FindCopyAllAction));
 }
 
 QToolButton *TLorvaneForm::CreateActionButton(const QString &name, QAction *action, QWidget *parent)
@@ -160,7 +145,7 @@ QToolButton *TLorvaneForm::CreateActionButton(const QString &name, QAction *acti
 QWidget *TLorvaneForm::CreateCalendarPanel()
 {
     CalPanel = new Panel(u"CalPanel"_s);
-    SetHelpContext(CalPanel, 4);
+    SetHelpContext(CalPanel, kCalendarHelp);
     CalPanel->setMinimumWidth(160);
     CalPanel->OnResize = [this] { CalPanelResize(); };
     auto *layout = new QVBoxLayout(CalPanel);
@@ -190,12 +175,12 @@ QWidget *TLorvaneForm::CreateCalendarPanel()
     auto *bottom = new Panel(u"CalBottomPanel"_s, CalPanel);
     CalBottomPanel = bottom;
     bottom->setFixedHeight(40);
-    HelpButton = CreateActionButton(u"HelpButton"_s, FindAction(u"HelpAction"_s), bottom);
-    BefYearBtn = CreateActionButton(u"BefYearBtn"_s, FindAction(u"BefYearAction"_s), bottom);
-    BefMonBtn = CreateActionButton(u"BefMonBtn"_s, FindAction(u"BefMonAction"_s), bottom);
-    TodayBtn = CreateActionButton(u"TodayBtn"_s, FindAction(u"TodayAction"_s), bottom);
-    NxtMonBtn = CreateActionButton(u"NxtMonBtn"_s, FindAction(u"NxtMonAction"_s), bottom);
-    NxtYearBtn = CreateActionButton(u"NxtYearBtn"_s, FindAction(u"NxtYearAction"_s), bottom);
+    HelpButton = CreateActionButton(u"HelpButton"_s, Action(ActionId::HelpAction), bottom);
+    BefYearBtn = CreateActionButton(u"BefYearBtn"_s, Action(ActionId::BefYearAction), bottom);
+    BefMonBtn = CreateActionButton(u"BefMonBtn"_s, Action(ActionId::BefMonAction), bottom);
+    TodayBtn = CreateActionButton(u"TodayBtn"_s, Action(ActionId::TodayAction), bottom);
+    NxtMonBtn = CreateActionButton(u"NxtMonBtn"_s, Action(ActionId::NxtMonAction), bottom);
+    NxtYearBtn = CreateActionButton(u"NxtYearBtn"_s, Action(ActionId::NxtYearAction), bottom);
     // The five move buttons stay centred under the grid, the help button at the left.
     bottom->OnResize = [this, bottom] {
         const std::array<QToolButton *, 5> buttons { BefYearBtn, BefMonBtn, TodayBtn, NxtMonBtn,
@@ -217,7 +202,7 @@ QWidget *TLorvaneForm::CreateCalendarPanel()
 QWidget *TLorvaneForm::CreateWeekSheet()
 {
     WeekSheet = Named(new QWidget, u"WeekSheet"_s);
-    SetHelpContext(WeekSheet, 5);
+    SetHelpContext(WeekSheet, kWeekHelp);
     auto *layout = new QVBoxLayout(WeekSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -250,9 +235,9 @@ QWidget *TLorvaneForm::CreateWeekSheet()
     auto *navLayout = new QHBoxLayout(WekNavPanel);
     navLayout->setContentsMargins(0, 0, 0, 0);
     navLayout->setSpacing(0);
-    BefWekBtn = CreateActionButton(u"BefWekBtn"_s, FindAction(u"BefWekAction"_s), WekNavPanel);
-    TodayBtn2 = CreateActionButton(u"TodayBtn2"_s, FindAction(u"TodayAction"_s), WekNavPanel);
-    NxtWekBtn = CreateActionButton(u"NxtWekBtn"_s, FindAction(u"NxtWekAction"_s), WekNavPanel);
+    BefWekBtn = CreateActionButton(u"BefWekBtn"_s, Action(ActionId::BefWekAction), WekNavPanel);
+    TodayBtn2 = CreateActionButton(u"TodayBtn2"_s, Action(ActionId::TodayAction), WekNavPanel);
+    NxtWekBtn = CreateActionButton(u"NxtWekBtn"_s, Action(ActionId::NxtWekAction), WekNavPanel);
     navLayout->addStretch();
     navLayout->addWidget(BefWekBtn);
     navLayout->addWidget(TodayBtn2);
@@ -290,7 +275,7 @@ QWidget *TLorvaneForm::CreateMemoSheet(int page)
 {
     static constexpr const char *kSheetNames[] = { "Memo1Sheet", "Memo2Sheet", "Memo3Sheet" };
     auto *sheet = Named(new QWidget, QString::fromLatin1(kSheetNames[page]));
-    SetHelpContext(sheet, 6);
+    SetHelpContext(sheet, kMemoHelp);
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *memo = Named(new QPlainTextEdit(sheet), u"ToDoMemo%1"_s.arg(page + 1));
@@ -306,7 +291,7 @@ QWidget *TLorvaneForm::CreateMemoSheet(int page)
 QWidget *TLorvaneForm::CreateFindSheet()
 {
     FindSheet = Named(new QWidget, u"FindSheet"_s);
-    SetHelpContext(FindSheet, 7);
+    SetHelpContext(FindSheet, kFindHelp);
     auto *layout = new QVBoxLayout(FindSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     FindListBox = Named(new QListWidget(FindSheet), u"FindListBox"_s);
@@ -327,7 +312,7 @@ QWidget *TLorvaneForm::CreateFindSheet()
     FindStrComboBox->setFont(findFont);
     bottomLayout->addWidget(FindStrComboBox, 1);
     auto *findButton = Named(new QPushButton(bottom), u"FindBtn"_s);
-    QAction *startFind = FindAction(u"StartFindAction"_s);
+    QAction *startFind = Action(ActionId::StartFindAction);
     findButton->setText(startFind->text());
     findButton->setToolTip(startFind->toolTip());
     connect(findButton, &QPushButton::clicked, startFind, &QAction::trigger);
@@ -339,7 +324,7 @@ QWidget *TLorvaneForm::CreateFindSheet()
 QWidget *TLorvaneForm::CreateDataOptionPage()
 {
     auto *page = Named(new QWidget, u"Opt1TabSheet"_s);
-    SetHelpContext(page, 9);
+    SetHelpContext(page, kDataOptionsHelp);
     auto *layout = new QGridLayout(page);
     int row = 0;
     const auto addPathRow
@@ -360,7 +345,7 @@ QWidget *TLorvaneForm::CreateDataOptionPage()
     SavYearComboBox = Named(new QComboBox(dataGroup), u"SavYearComboBox"_s);
     dataLayout->addWidget(SavYearComboBox, 2, 1);
     auto *archiveButton = Named(new QToolButton(dataGroup), u"DatSavBtn"_s);
-    archiveButton->setDefaultAction(FindAction(u"DatSavAction"_s));
+    archiveButton->setDefaultAction(Action(ActionId::DatSavAction));
     archiveButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     dataLayout->addWidget(archiveButton, 2, 2, 1, 2, Qt::AlignLeft);
     dataLayout->setColumnStretch(2, 1);
@@ -401,7 +386,7 @@ QWidget *TLorvaneForm::CreateDataOptionPage()
 QWidget *TLorvaneForm::CreateNoticeOptionPage()
 {
     auto *page = Named(new QWidget, u"Opt4TabSheet"_s);
-    SetHelpContext(page, 12);
+    SetHelpContext(page, kNoticeOptionsHelp);
     auto *layout = new QGridLayout(page);
     MsgShowCheckBox = NamedCheckBox(u"MsgShowCheckBox"_s, u"表示する"_s, page);
     OnceCheckBox = NamedCheckBox(u"OnceCheckBox"_s, u"1日1回のみ"_s, page);
@@ -438,7 +423,7 @@ QWidget *TLorvaneForm::CreateNoticeOptionPage()
 QWidget *TLorvaneForm::CreateOtherOptionPage()
 {
     auto *page = Named(new QWidget, u"Opt5TabSheet"_s);
-    SetHelpContext(page, 13);
+    SetHelpContext(page, kOtherOptionsHelp);
     auto *layout = new QGridLayout(page);
     int row = 0;
 
@@ -518,7 +503,7 @@ QWidget *TLorvaneForm::CreateOtherOptionPage()
 QWidget *TLorvaneForm::CreateVersionPage()
 {
     auto *page = Named(new QWidget, u"VersionTabSheet"_s);
-    SetHelpContext(page, 15);
+    SetHelpContext(page, kVersionHelp);
     auto *pageLayout = new QVBoxLayout(page);
     auto *panel = Named(new QFrame(page), u"VersionPanel"_s);
     panel->setFixedSize(280, 180);
@@ -563,21 +548,21 @@ QWidget *TLorvaneForm::CreateVersionPage()
 QWidget *TLorvaneForm::CreateOptionSheet()
 {
     OptSheet = Named(new QWidget, u"OptSheet"_s);
-    SetHelpContext(OptSheet, 8);
+    SetHelpContext(OptSheet, kOptionsHelp);
     auto *layout = new QVBoxLayout(OptSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     RzPageControl2 = Named(new PageControl(OptSheet), u"RzPageControl2"_s);
     RzPageControl2->AddPage(CreateDataOptionPage(), u"データ"_s);
     QWidget *colourPage = CreateColorOptionPage();
-    SetHelpContext(colourPage, 10);
+    SetHelpContext(colourPage, kColorOptionsHelp);
     RzPageControl2->AddPage(colourPage, u"配色"_s);
     QWidget *fontPage = CreateFontOptionPage();
-    SetHelpContext(fontPage, 11);
+    SetHelpContext(fontPage, kFontOptionsHelp);
     RzPageControl2->AddPage(fontPage, u"フォント"_s);
     RzPageControl2->AddPage(CreateNoticeOptionPage(), u"お知らせ"_s);
     RzPageControl2->AddPage(CreateOtherOptionPage(), u"その他"_s);
     QWidget *shortcutPage = CreateShortCutPage();
-    SetHelpContext(shortcutPage, 14);
+    SetHelpContext(shortcutPage, kShortCutOptionsHelp);
     RzPageControl2->AddPage(shortcutPage, u"ショートカット"_s);
     RzPageControl2->AddPage(CreateVersionPage(), u"バージョン情報"_s);
     SetUpTabStyleComboBoxes();

@@ -3,6 +3,7 @@
 
 #include "FileDialogs.h"
 #include "GradientStatusBar.h"
+#include "HelpTopics.h"
 #include "HelpViewer.h"
 #include "Koyomi.h"
 #include "MergeArchive.h"
@@ -69,7 +70,7 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
     InitProgramResources();
     setObjectName(u"LorvaneForm"_s);
     setWindowTitle(u"ロルヴァン"_s);
-    setProperty("HelpContext", 1);
+    setProperty("HelpContext", static_cast<int>(kMainWindowHelp));
     setMinimumSize(300, 200);
     resize(663, 454);
 

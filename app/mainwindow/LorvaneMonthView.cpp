@@ -1,6 +1,7 @@
 // The month calendar: header with year, month and weekday names, and the 6 × 7 day grid.
 #include "LorvaneForm.h"
 
+#include "ActionTable.h"
 #include "CalendarPainting.h"
 #include "PaintBox.h"
 #include "Panel.h"
@@ -189,7 +190,7 @@ void TLorvaneForm::CalPaintBoxMouseDown(QMouseEvent *event)
         const DayCell &cell = MonthCellData[i];
         if (cell.Day == 0) {
             if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton)
-                FindAction(i < 7 ? u"BefMonAction"_s : u"NxtMonAction"_s)->trigger();
+                Action(i < 7 ? ActionId::BefMonAction : ActionId::NxtMonAction)->trigger();
         } else if (event->type() != QEvent::MouseButtonDblClick && cell.Day != Selected.Day) {
             if (SingleDay)
                 ShowSingleDayMemo(i % 7);

@@ -3,6 +3,7 @@
 // count-day targets. Each ends in GoToDate.
 #include "LorvaneForm.h"
 
+#include "ActionTable.h"
 #include "DateInput.h"
 #include "DateSteps.h"
 #include "NavigationMenus.h"
@@ -28,29 +29,12 @@ QAction *MenuItem(const QMenu *menu, const QString &name)
 
 void TLorvaneForm::ConnectNavigation()
 {
-    for (const char *name :
-         { "TodayAction", "NxtDayAction", "BefDayAction", "NxtWekAction", "BefWekAction",
-           "NxtMonAction", "BefMonAction", "NxtYearAction", "BefYearAction" }) {
-        QAction *action = FindAction(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, action] { MoveBtnClick(action); });
-    }
-    connect(FindAction(u"NxtFulAction"_s), &QAction::triggered, this,
-            &TLorvaneForm::NxtFulActionExecute);
-    connect(FindAction(u"NxtNewAction"_s), &QAction::triggered, this,
-            &TLorvaneForm::NxtNewActionExecute);
-    connect(FindAction(u"InpDateAction"_s), &QAction::triggered, this,
-            &TLorvaneForm::InpDateActionExecute);
-    for (const char *name : { "CntDay1Action", "CntDay2Action" }) {
-        QAction *action = FindAction(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, action] { ChgDateExecute(action); });
-    }
-
     connect(JumpPopupMenu, &QMenu::aboutToShow, this, &TLorvaneForm::JumpPopupMenuPopup);
     const QList<QAction *> items = JumpPopupMenu->actions();
     for (QAction *item : items) {
         if (item->property("Tag").toInt() == kJumpMenuInputItem) {
             // Bound to the date input action: it shows that caption and runs it.
-            connect(item, &QAction::triggered, FindAction(u"InpDateAction"_s), &QAction::trigger);
+            connect(item, &QAction::triggered, Action(ActionId::InpDateAction), &QAction::trigger);
         } else {
             connect(item, &QAction::triggered, this, [this, item] { JumpPopupItemClick(item); });
         }
@@ -137,7 +121,7 @@ void TLorvaneForm::JumpPopupMenuPopup()
         if (tag < 0 || tag >= kJumpMenuItemCount)
             continue;
         if (tag == kJumpMenuInputItem) {
-            item->setText(FindAction(u"InpDateAction"_s)->text());
+            item->setText(Action(ActionId::InpDateAction)->text());
             continue;
         }
         const bool separator = captions[tag] == u"-"_s;

@@ -22,8 +22,6 @@ using namespace Qt::StringLiterals;
 
 void TLorvaneForm::ConnectNotice()
 {
-    QAction *action = FindAction(u"TodayMsgAction"_s);
-    connect(action, &QAction::triggered, this, [this, action] { TodayMsgActionExecute(action); });
     connect(findChild<QPushButton *>(u"TestMsgBtn"_s), &QPushButton::clicked, this,
             &TLorvaneForm::TestMsgBtnClick);
     connect(findChild<QPushButton *>(u"RefSndBtn"_s), &QPushButton::clicked, this,
@@ -76,7 +74,7 @@ std::array<QString, 4> TLorvaneForm::TodayMsgTexts() const
 
 // A null sender is the start-up notice: conditions, sound and the once-a-day record. The
 // user's command shows the notice as it is.
-void TLorvaneForm::TodayMsgActionExecute(QObject *sender)
+void TLorvaneForm::TodayMsgActionExecute(QAction *sender)
 {
     if (TodayMsgForm == nullptr)
         return;

@@ -3,6 +3,7 @@
 // the status bar.
 #include "LorvaneForm.h"
 
+#include "ActionTable.h"
 #include "DateInput.h"
 #include "DateSteps.h"
 #include "PageControl.h"
@@ -86,7 +87,7 @@ bool TLorvaneForm::ReadCountTargetEdits(int target)
     }
     count = CountTarget { *value, year, month, day };
     (target == 0 ? MovCntDay1Item : MovCntDay2Item)->setText(FormatDateTime(u"yy/mm/dd"_s, *value));
-    FindAction(target == 0 ? u"CntDay1Action"_s : u"CntDay2Action"_s)
+    Action(target == 0 ? ActionId::CntDay1Action : ActionId::CntDay2Action)
         ->setProperty("Tag", WholeDays(*value));
     return true;
 }

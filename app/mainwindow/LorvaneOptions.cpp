@@ -2,6 +2,7 @@
 // controls, the tab styles, and the events the window watches on its controls.
 #include "LorvaneForm.h"
 
+#include "ActionTable.h"
 #include "GradientStatusBar.h"
 #include "PageControl.h"
 #include "SettingsKeys.h"
@@ -90,7 +91,7 @@ void TLorvaneForm::ReadCountTarget(const SettingKey &key, int target)
     CntDayEdits[target]->setText(QString::number(count.Day));
     (target == 0 ? MovCntDay1Item : MovCntDay2Item)
         ->setText(FormatDateTime(u"yy/mm/dd"_s, count.Value));
-    FindAction(target == 0 ? u"CntDay1Action"_s : u"CntDay2Action"_s)
+    Action(target == 0 ? ActionId::CntDay1Action : ActionId::CntDay2Action)
         ->setProperty("Tag", WholeDays(count.Value));
 }
 

@@ -2,6 +2,7 @@
 // date and category, and copying results to the clipboard.
 #include "LorvaneForm.h"
 
+#include "ActionTable.h"
 #include "ComboBoxHistory.h"
 #include "KeyDownFilter.h"
 #include "Search.h"
@@ -31,8 +32,7 @@ bool IsEnter(const QKeyEvent *event)
 
 void TLorvaneForm::ConnectSearchPage()
 {
-    QAction *startFind = FindAction(u"StartFindAction"_s);
-    connect(startFind, &QAction::triggered, this, &TLorvaneForm::StartFindActionExecute);
+    QAction *startFind = Action(ActionId::StartFindAction);
     auto *findButton = findChild<QPushButton *>(u"FindBtn"_s);
     connect(startFind, &QAction::enabledChanged, findButton, &QWidget::setEnabled);
     connect(FindStrComboBox, &QComboBox::editTextChanged, this,
@@ -44,10 +44,6 @@ void TLorvaneForm::ConnectSearchPage()
     connect(FindListBox, &QListWidget::itemDoubleClicked, this, &TLorvaneForm::FindListBoxDblClick);
     KeyDownFilter::Install(FindListBox,
                            [this](QKeyEvent *event) { return FindListBoxKeyDown(event); });
-    connect(FindAction(u"FindCopySelAction"_s), &QAction::triggered, this,
-            &TLorvaneForm::FindCopySelActionExecute);
-    connect(FindAction(u"FindCopyAllAction"_s), &QAction::triggered, this,
-            &TLorvaneForm::FindCopyAllActionExecute);
     connect(FindListBox, &QListWidget::itemSelectionChanged, this,
             &TLorvaneForm::FindCopySelActionUpdate);
     connect(FindPopupMenu, &QMenu::aboutToShow, this, [this] {
@@ -74,7 +70,7 @@ void TLorvaneForm::StartFindActionExecute()
 
 void TLorvaneForm::StartFindActionUpdate()
 {
-    FindAction(u"StartFindAction"_s)->setEnabled(!FindStrComboBox->currentText().isEmpty());
+    Action(ActionId::StartFindAction)->setEnabled(!FindStrComboBox->currentText().isEmpty());
 }
 
 // Enter searches even while the button is disabled: an empty word then finds nothing.
@@ -119,7 +115,7 @@ void TLorvaneForm::FindCopySelActionExecute()
 void TLorvaneForm::FindCopySelActionUpdate()
 {
     const QListWidgetItem *item = FindListBox->currentItem();
-    FindAction(u"FindCopySelAction"_s)->setEnabled(item && item->isSelected());
+    Action(ActionId::FindCopySelAction)->setEnabled(item && item->isSelected());
 }
 
 void TLorvaneForm::FindCopyAllActionExecute()
@@ -132,5 +128,5 @@ void TLorvaneForm::FindCopyAllActionExecute()
 
 void TLorvaneForm::FindCopyAllActionUpdate()
 {
-    FindAction(u"FindCopyAllAction"_s)->setEnabled(FindListBox->count() > 0);
+    Action(ActionId::FindCopyAllAction)->setEnabled(FindListBox->count() > 0);
 }

@@ -20,6 +20,10 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -444,29 +448,16 @@ void TLorvaneForm::ChgMemoActionExecute(QAction *action)
 
 void TLorvaneForm::ChgTabActionExecute(QAction *action)
 {
-    QWidget *page = nullptr;
-    switch (action->property("Tag").toInt()) {
-    case 0:
-        page = WeekSheet;
-        break;
-    case 10:
-        page = MemoSheets[0];
-        break;
-    case 11:
-        page = MemoSheets[1];
-        break;
-    case 12:
-        page = MemoSheets[2];
-        break;
-    case 20:
-        page = FindSheet;
-        break;
-    case 30:
-        page = OptSheet;
-        break;
-    default:
+    // The page of each tab-changing action's Tag.
+    const std::pair<int, QWidget *> pages[]
+        = { { 0, WeekSheet },      { 10, MemoSheets[0] }, { 11, MemoSheets[1] },
+            { 12, MemoSheets[2] }, { 20, FindSheet },     { 30, OptSheet } };
+    const int tag = action->property("Tag").toInt();
+    const auto found = std::find_if(std::begin(pages), std::end(pages),
+                                    [tag](const auto &entry) { return entry.first == tag; });
+    if (found == std::end(pages))
         return;
-    }
+    QWidget *page = found->second;
     if (RzPageControl1->IsTabVisible(RzPageControl1->IndexOf(page)))
         RzPageControl1->SetActivePage(page);
 }

@@ -1,5 +1,6 @@
 // The colour, font and tab-style options driven on the real window: the dialogs answered
 // as a user answers them, the effects on the window and the settings file at close.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "GradientStatusBar.h"
@@ -7,6 +8,7 @@
 #include "TabControl.h"
 #include "UsrIniFile.h"
 
+#include <QAbstractItemDelegate>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -49,8 +52,11 @@ void ChooseFile(const QString &path)
 
 void ShowOptionPage(TLorvaneForm &form, const QString &pageName)
 {
-    form.RzPageControl1->SetActivePage(form.OptSheet);
-    form.RzPageControl2->SetActivePage(form.RzPageControl2->findChild<QWidget *>(pageName));
+    FindControl<PageControl>(form, u"RzPageControl1"_s)
+        ->SetActivePage(FindControl<QWidget>(form, u"OptSheet"_s));
+    FindControl<PageControl>(form, u"RzPageControl2"_s)
+        ->SetActivePage(
+            FindControl<PageControl>(form, u"RzPageControl2"_s)->findChild<QWidget *>(pageName));
     QCoreApplication::processEvents();
 }
 
@@ -66,7 +72,7 @@ TEST_F(WindowTest, ColourListDrawsSwatchesCaptionsAndGroupLines)
     WriteSettings(u"[Color]\r\nMoon=255\r\n"_s);
     auto form = Start();
     ShowOptionPage(*form, u"Opt2TabSheet"_s);
-    QListWidget *list = form->OptColListBox;
+    QListWidget *list = FindControl<QListWidget>(*form, u"OptColListBox"_s);
     ASSERT_EQ(list->count(), kColorCount);
     EXPECT_EQ(list->currentRow(), 0);
     const int fontHeight = QFontInfo(list->font()).pixelSize();
@@ -78,7 +84,8 @@ TEST_F(WindowTest, ColourListDrawsSwatchesCaptionsAndGroupLines)
         const QRect rect = list->visualItemRect(list->item(i));
         const bool group = i == Index(ColorIndex::Moon) || i == Index(ColorIndex::HoliDay);
         EXPECT_EQ(image.pixelColor(rect.left() + 50, rect.top()) == gray, group) << i;
-        EXPECT_EQ(image.pixelColor(rect.left() + 15, rect.center().y()), ToQColor(form->Colors[i]))
+        EXPECT_EQ(image.pixelColor(rect.left() + 15, rect.center().y()),
+                  ToQColor(form->ColorSet()[i]))
             << i;
     }
     EXPECT_EQ(image.pixelColor(15, list->visualItemRect(list->item(2)).center().y()),
@@ -93,25 +100,27 @@ TEST_F(WindowTest, ColourChosenInTheDialogRecoloursTheWindowAndIsWrittenAtClose)
 
     // Cancel leaves the colour as it was.
     AnswerNextDialog<QColorDialog>([](QColorDialog *dialog) { dialog->reject(); });
-    form->RefColBtn->click();
-    EXPECT_EQ(form->Colors[ColorIndex::BackGr], kClBtnFace);
+    FindControl<QPushButton>(*form, u"RefColBtn"_s)->click();
+    EXPECT_EQ(form->ColorSet()[ColorIndex::BackGr], kClBtnFace);
 
     AnswerNextDialog<QColorDialog>([chosen](QColorDialog *dialog) {
         dialog->setCurrentColor(chosen);
         dialog->accept();
     });
-    form->RefColBtn->click();
-    EXPECT_EQ(form->Colors[ColorIndex::BackGr], 0x563412);
+    FindControl<QPushButton>(*form, u"RefColBtn"_s)->click();
+    EXPECT_EQ(form->ColorSet()[ColorIndex::BackGr], 0x563412);
     EXPECT_EQ(form->palette().color(QPalette::Window), chosen);
-    EXPECT_EQ(form->RzPageControl1->Colors().Unselected, chosen);
-    EXPECT_EQ(form->MemRzTabControl->Colors().Unselected, chosen);
-    EXPECT_EQ(form->RzStatusBar1->GradientStart(), chosen);
-    EXPECT_EQ(form->RzStatusBar1->GradientStop(), chosen);
+    EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl1"_s)->Colors().Unselected, chosen);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->Colors().Unselected, chosen);
+    EXPECT_EQ(FindControl<GradientStatusBar>(*form, u"RzStatusBar1"_s)->GradientStart(), chosen);
+    EXPECT_EQ(FindControl<GradientStatusBar>(*form, u"RzStatusBar1"_s)->GradientStop(), chosen);
     // The option pages keep the system's colours.
-    EXPECT_EQ(form->RzPageControl2->palette().color(QPalette::Window), ToQColor(kClBtnFace));
+    EXPECT_EQ(
+        FindControl<PageControl>(*form, u"RzPageControl2"_s)->palette().color(QPalette::Window),
+        ToQColor(kClBtnFace));
 
     // A double click on an item opens the dialog for that item.
-    QListWidget *list = form->OptColListBox;
+    QListWidget *list = FindControl<QListWidget>(*form, u"OptColListBox"_s);
     list->setCurrentRow(Index(ColorIndex::MemoBgX));
     QCoreApplication::processEvents();
     AnswerNextDialog<QColorDialog>([](QColorDialog *dialog) {
@@ -121,7 +130,7 @@ TEST_F(WindowTest, ColourChosenInTheDialogRecoloursTheWindowAndIsWrittenAtClose)
     const QPoint itemCentre = list->visualItemRect(list->currentItem()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, itemCentre);
-    EXPECT_EQ(form->ToDoMemos[0]->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_EQ(ToDoMemo(*form, 0)->palette().color(QPalette::Base), QColor(0, 0, 255));
 
     ASSERT_TRUE(form->close());
     const UsrIniFile ini(Folder.FilePath(u"Lorvane.INI"_s));
@@ -135,10 +144,10 @@ TEST_F(WindowTest, ColourSetExportedAndImportedRestoresEveryColour)
     Folder.Write(u"Colors.INI"_s, "[Other]\r\nKeep=1\r\n[Color]\r\nMoon=1\r\n");
     auto form = Start();
     ShowOptionPage(*form, u"Opt2TabSheet"_s);
-    const ColorTable original = form->Colors;
+    const ColorTable original = form->ColorSet();
 
     ChooseFile(Folder.FilePath(u"Colors.INI"_s));
-    form->ExpColBtn->click();
+    FindControl<QPushButton>(*form, u"ExpColBtn"_s)->click();
     EXPECT_TRUE(Messages.Messages.isEmpty());
     const UsrIniFile exported(Folder.FilePath(u"Colors.INI"_s));
     EXPECT_EQ(exported.ReadString(u"Other", u"Keep", {}), u"1"_s);
@@ -147,25 +156,25 @@ TEST_F(WindowTest, ColourSetExportedAndImportedRestoresEveryColour)
     form->ApplyColor(Index(ColorIndex::Moon), 0);
     form->ApplyColor(Index(ColorIndex::BackGr), 0xFFFFFF);
     ChooseFile(Folder.FilePath(u"Colors.INI"_s));
-    form->InpColBtn->click();
-    EXPECT_EQ(form->Colors, original);
+    FindControl<QPushButton>(*form, u"InpColBtn"_s)->click();
+    EXPECT_EQ(form->ColorSet(), original);
     EXPECT_EQ(form->palette().color(QPalette::Window), ToQColor(kClBtnFace));
 
     // A file without the section gives every colour its default, silently.
     Folder.Write(u"Empty.INI"_s, "[General]\r\nCalWidth=200\r\n");
     ChooseFile(Folder.FilePath(u"Empty.INI"_s));
-    form->InpColBtn->click();
-    EXPECT_EQ(form->Colors, DefaultColors());
+    FindControl<QPushButton>(*form, u"InpColBtn"_s)->click();
+    EXPECT_EQ(form->ColorSet(), DefaultColors());
     EXPECT_TRUE(Messages.Messages.isEmpty());
 
     // A file that cannot be written is reported, and nothing else changes.
     ChooseFile(Folder.FilePath(u"missing/Colors.INI"_s));
-    form->ExpColBtn->click();
+    FindControl<QPushButton>(*form, u"ExpColBtn"_s)->click();
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].kind, ShownMessage::Kind::Error);
     EXPECT_EQ(Messages.Messages[0].text, u"保存に失敗しました。"_s);
     EXPECT_EQ(Messages.Messages[0].caption, u"エラー"_s);
-    EXPECT_EQ(form->Colors, DefaultColors());
+    EXPECT_EQ(form->ColorSet(), DefaultColors());
 }
 
 TEST_F(WindowTest, EyedropperTakesTheColourUnderTheCursor)
@@ -173,7 +182,7 @@ TEST_F(WindowTest, EyedropperTakesTheColourUnderTheCursor)
     WriteSettings(u"[Color]\r\nMoon=$00204080\r\n"_s);
     auto form = Start();
     ShowOptionPage(*form, u"Opt2TabSheet"_s);
-    QListWidget *list = form->OptColListBox;
+    QListWidget *list = FindControl<QListWidget>(*form, u"OptColListBox"_s);
     // Both items are at the top of the list, so it does not scroll.
     const int target = Index(ColorIndex::Shadow);
     list->setCurrentRow(target);
@@ -181,59 +190,66 @@ TEST_F(WindowTest, EyedropperTakesTheColourUnderTheCursor)
     // The cursor rests on the swatch of the moon's colour while the button is held.
     const QRect moonItem = list->visualItemRect(list->item(Index(ColorIndex::Moon)));
     QCursor::setPos(list->viewport()->mapToGlobal(QPoint(10, moonItem.center().y())));
-    QTest::mousePress(form->SpuitImage, Qt::LeftButton);
-    EXPECT_FALSE(form->SpuitImage->isVisible());
-    EXPECT_TRUE(form->SpuitTimer->isActive());
+    QTest::mousePress(FindControl<QLabel>(*form, u"SpuitImage"_s), Qt::LeftButton);
+    EXPECT_FALSE(FindControl<QLabel>(*form, u"SpuitImage"_s)->isVisible());
+    EXPECT_TRUE(FindControl<QTimer>(*form, u"SpuitTimer"_s)->isActive());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(1, 30));
     QTest::qWait(250);
-    EXPECT_EQ(form->SpuitPanel->palette().color(QPalette::Window), QColor(0x80, 0x40, 0x20));
-    QTest::mouseRelease(form->SpuitPanel, Qt::LeftButton);
-    EXPECT_EQ(form->Colors[target], 0x204080);
-    EXPECT_TRUE(form->SpuitImage->isVisible());
-    EXPECT_FALSE(form->SpuitTimer->isActive());
+    EXPECT_EQ(FindControl<QFrame>(*form, u"SpuitPanel"_s)->palette().color(QPalette::Window),
+              QColor(0x80, 0x40, 0x20));
+    QTest::mouseRelease(FindControl<QFrame>(*form, u"SpuitPanel"_s), Qt::LeftButton);
+    EXPECT_EQ(form->ColorSet()[target], 0x204080);
+    EXPECT_TRUE(FindControl<QLabel>(*form, u"SpuitImage"_s)->isVisible());
+    EXPECT_FALSE(FindControl<QTimer>(*form, u"SpuitTimer"_s)->isActive());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     // Released before the first look at the screen: the panel's resting colour.
-    QTest::mousePress(form->SpuitImage, Qt::LeftButton);
-    QTest::mouseRelease(form->SpuitPanel, Qt::LeftButton);
-    EXPECT_EQ(form->Colors[target], ToTColor(ToQColor(kClBtnFace)));
+    QTest::mousePress(FindControl<QLabel>(*form, u"SpuitImage"_s), Qt::LeftButton);
+    QTest::mouseRelease(FindControl<QFrame>(*form, u"SpuitPanel"_s), Qt::LeftButton);
+    EXPECT_EQ(form->ColorSet()[target], ToTColor(ToQColor(kClBtnFace)));
 
     // The right button, or no colour chosen, does nothing.
-    QTest::mousePress(form->SpuitImage, Qt::RightButton);
-    EXPECT_FALSE(form->SpuitTimer->isActive());
+    QTest::mousePress(FindControl<QLabel>(*form, u"SpuitImage"_s), Qt::RightButton);
+    EXPECT_FALSE(FindControl<QTimer>(*form, u"SpuitTimer"_s)->isActive());
     list->setCurrentRow(-1);
-    QTest::mousePress(form->SpuitImage, Qt::LeftButton);
-    EXPECT_FALSE(form->SpuitTimer->isActive());
-    EXPECT_TRUE(form->SpuitImage->isVisible());
+    QTest::mousePress(FindControl<QLabel>(*form, u"SpuitImage"_s), Qt::LeftButton);
+    EXPECT_FALSE(FindControl<QTimer>(*form, u"SpuitTimer"_s)->isActive());
+    EXPECT_TRUE(FindControl<QLabel>(*form, u"SpuitImage"_s)->isVisible());
 }
 
 TEST_F(WindowTest, TabStylesFollowTheirBoxesAndAreWrittenAtClose)
 {
     WriteSettings(u"[Option]\r\nTabStyle1=1\r\nTabStyle2=3\r\n"_s);
     auto form = Start();
-    EXPECT_EQ(form->RzPageControl1->Style(), TabStyle::CutCorner);
-    EXPECT_EQ(form->MemRzTabControl->Style(), TabStyle::RoundCorners);
+    EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl1"_s)->Style(), TabStyle::CutCorner);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->Style(),
+              TabStyle::RoundCorners);
 
-    form->TabStyle1ComboBox->setCurrentIndex(2);
-    form->TabStyle2ComboBox->setCurrentIndex(5);
-    EXPECT_EQ(form->RzPageControl1->Style(), TabStyle::DoubleSlant);
-    EXPECT_EQ(form->MemRzTabControl->Style(), TabStyle::SquareCorners);
+    FindControl<QComboBox>(*form, u"TabStyle1ComboBox"_s)->setCurrentIndex(2);
+    FindControl<QComboBox>(*form, u"TabStyle2ComboBox"_s)->setCurrentIndex(5);
+    EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl1"_s)->Style(), TabStyle::DoubleSlant);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->Style(),
+              TabStyle::SquareCorners);
     // No selection changes nothing.
-    form->TabStyle1ComboBox->setCurrentIndex(-1);
-    EXPECT_EQ(form->RzPageControl1->Style(), TabStyle::DoubleSlant);
-    form->TabStyle1ComboBox->setCurrentIndex(4);
+    FindControl<QComboBox>(*form, u"TabStyle1ComboBox"_s)->setCurrentIndex(-1);
+    EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl1"_s)->Style(), TabStyle::DoubleSlant);
+    FindControl<QComboBox>(*form, u"TabStyle1ComboBox"_s)->setCurrentIndex(4);
 
     // The bottom tabs' picture is the top tabs' one upside down.
     QImage top(80, 24, QImage::Format_RGB32);
     QImage bottom(80, 24, QImage::Format_RGB32);
-    for (auto [box, image] : { std::pair { form->TabStyle1ComboBox, &top },
-                               std::pair { form->TabStyle2ComboBox, &bottom } }) {
+    for (auto [box, image] :
+         { std::pair { FindControl<QComboBox>(*form, u"TabStyle1ComboBox"_s), &top },
+           std::pair { FindControl<QComboBox>(*form, u"TabStyle2ComboBox"_s), &bottom } }) {
         QPainter painter(image);
-        form->TabStyleComboBoxDrawItem(box, painter, 0, false, image->rect());
+        QStyleOptionViewItem option;
+        option.rect = image->rect();
+        option.font = box->font();
+        box->itemDelegate()->paint(&painter, option, box->model()->index(0, 0));
     }
     EXPECT_NE(top, bottom);
-    const QColor face = ToQColor(form->Colors[ColorIndex::BackGr]);
+    const QColor face = ToQColor(form->ColorSet()[ColorIndex::BackGr]);
     const auto faceRows = [&face](const QImage &image) {
         QList<int> rows;
         for (int y = 0; y < image.height(); ++y) {
@@ -260,7 +276,7 @@ TEST_F(WindowTest, FontDialogChangesTheFontsOfTheWindowAndLimitsTheOptionPages)
 {
     auto form = Start();
     ShowOptionPage(*form, u"Opt3TabSheet"_s);
-    QListWidget *list = form->OptFontListBox;
+    QListWidget *list = FindControl<QListWidget>(*form, u"OptFontListBox"_s);
     ASSERT_EQ(list->count(), kFontCount);
     EXPECT_EQ(list->item(2)->text(), u"予定／メモのテキスト"_s);
     EXPECT_EQ(list->visualItemRect(list->item(0)).height(),
@@ -271,27 +287,29 @@ TEST_F(WindowTest, FontDialogChangesTheFontsOfTheWindowAndLimitsTheOptionPages)
         dialog->setCurrentFont(QFont(u"IPAGothic"_s, 15));
         dialog->accept();
     });
-    form->RefFontBtn->click();
-    EXPECT_EQ(form->DayMemos[3]->font().pointSize(), 15);
-    EXPECT_EQ(form->ToDoMemos[1]->font().pointSize(), 15);
+    FindControl<QPushButton>(*form, u"RefFontBtn"_s)->click();
+    EXPECT_EQ(DayMemo(*form, 3)->font().pointSize(), 15);
+    EXPECT_EQ(ToDoMemo(*form, 1)->font().pointSize(), 15);
 
     list->setCurrentRow(static_cast<int>(FontIndex::OptionFont));
     AnswerNextDialog<QFontDialog>([](QFontDialog *dialog) {
         dialog->setCurrentFont(QFont(u"IPAGothic"_s, 14));
         dialog->accept();
     });
-    form->RefFontBtn->click();
-    EXPECT_EQ(form->Fonts[FontIndex::OptionFont].pointSize(), 10);
-    EXPECT_EQ(form->RzPageControl2->font().pointSize(), 10);
-    EXPECT_EQ(form->RzPageControl2->palette().color(QPalette::WindowText), ToQColor(kClWindowText));
+    FindControl<QPushButton>(*form, u"RefFontBtn"_s)->click();
+    EXPECT_EQ(form->FontSet()[FontIndex::OptionFont].pointSize(), 10);
+    EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl2"_s)->font().pointSize(), 10);
+    EXPECT_EQ(
+        FindControl<PageControl>(*form, u"RzPageControl2"_s)->palette().color(QPalette::WindowText),
+        ToQColor(kClWindowText));
 
     // Cancel keeps the font.
     AnswerNextDialog<QFontDialog>([](QFontDialog *dialog) {
         dialog->setCurrentFont(QFont(u"IPAGothic"_s, 8));
         dialog->reject();
     });
-    form->RefFontBtn->click();
-    EXPECT_EQ(form->Fonts[FontIndex::OptionFont].pointSize(), 10);
+    FindControl<QPushButton>(*form, u"RefFontBtn"_s)->click();
+    EXPECT_EQ(form->FontSet()[FontIndex::OptionFont].pointSize(), 10);
 
     ASSERT_TRUE(form->close());
     const UsrIniFile ini(Folder.FilePath(u"Lorvane.INI"_s));

@@ -1,5 +1,6 @@
 // The data page of the options driven as a user drives it: another data file, the backup
 // folder, the calendar information file, merging and archiving.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "FileDialogAnswer.h"
@@ -36,8 +37,9 @@ protected:
     std::unique_ptr<TLorvaneForm> StartOnDataPage()
     {
         auto form = Start();
-        form->RzPageControl1->SetActivePage(form->OptSheet);
-        form->RzPageControl2->SetActivePageIndex(0);
+        FindControl<PageControl>(*form, u"RzPageControl1"_s)
+            ->SetActivePage(FindControl<QWidget>(*form, u"OptSheet"_s));
+        FindControl<PageControl>(*form, u"RzPageControl2"_s)->SetActivePageIndex(0);
         return form;
     }
 
@@ -91,23 +93,24 @@ TEST_F(DataOptionsTest, AnotherDataFileSavesTheOldOneAndARejectedChoiceKeepsIt)
     EXPECT_EQ(seen.Folder, QDir(Folder.Path()).absolutePath());
     // The old file is written sorted although nothing changed.
     EXPECT_EQ(Folder.Read(u"LV_DATA.TXT"_s), QByteArray("0020240301=a\r\n0120240301=b\r\n"));
-    EXPECT_EQ(form->OptDatFileEdit->text(), chosen);
-    EXPECT_EQ(form->Store.Entries().Lines(), QStringList { u"0020240302=new"_s });
+    EXPECT_EQ(FindControl<QLineEdit>(*form, u"OptDatFileEdit"_s)->text(), chosen);
+    EXPECT_EQ(form->DataStore().Entries().Lines(), QStringList { u"0020240302=new"_s });
     EXPECT_EQ(WeekText(*form, QDate(2024, 3, 2), 0), u"new"_s);
     EXPECT_TRUE(Messages.Messages.isEmpty());
 
     // A file that fails the first-line check: the warning, and new.txt stays in use.
-    const FileDialogSeen second = Choose(*form, u"RefDataBtn"_s, Folder.FilePath(u"other/bad.txt"_s));
+    const FileDialogSeen second
+        = Choose(*form, u"RefDataBtn"_s, Folder.FilePath(u"other/bad.txt"_s));
     EXPECT_EQ(second.Folder, Folder.FilePath(u"other"_s)); // the folder of the last choice
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].text, u"不正なデータ内容です\nファイルを選択し直してください"_s);
-    EXPECT_EQ(form->OptDatFileEdit->text(), chosen);
-    EXPECT_EQ(form->Store.DataFile(), chosen);
+    EXPECT_EQ(FindControl<QLineEdit>(*form, u"OptDatFileEdit"_s)->text(), chosen);
+    EXPECT_EQ(form->DataStore().DataFile(), chosen);
     EXPECT_EQ(WeekText(*form, QDate(2024, 3, 2), 0), u"new"_s);
 
     // Cancelling changes nothing.
     Choose(*form, u"RefDataBtn"_s, QString());
-    EXPECT_EQ(form->Store.DataFile(), chosen);
+    EXPECT_EQ(form->DataStore().DataFile(), chosen);
     ASSERT_TRUE(form->close());
     EXPECT_EQ(Folder.Read(u"other/bad.txt"_s), QByteArray("hello\r\n0020240302=bad\r\n"));
     const QByteArray settings = Folder.Read(u"Lorvane.INI"_s);
@@ -124,20 +127,21 @@ TEST_F(DataOptionsTest, ChosenBackupFolderGetsACopyAndDeleteClearsIt)
         const QString backup = Folder.FilePath(u"backup"_s);
         const FileDialogSeen seen = Choose(*form, u"RefBackupBtn"_s, backup);
         EXPECT_EQ(seen.Title, u"バックアップ先の選択"_s);
-        EXPECT_EQ(form->OptBackupDirEdit->text(), backup);
+        EXPECT_EQ(FindControl<QLineEdit>(*form, u"OptBackupDirEdit"_s)->text(), backup);
         form->findChild<QAction *>(u"ChgWeekAction"_s)->trigger();
-        Type(form->DayMemos[WeekIndexOf(*form, QDate(2024, 3, 1))], u"x"_s);
+        Type(DayMemo(*form, WeekIndexOf(*form, QDate(2024, 3, 1))), u"x"_s);
         ASSERT_TRUE(form->close());
     }
     ASSERT_FALSE(Folder.Read(u"LV_DATA.TXT"_s).isEmpty());
     EXPECT_EQ(Folder.Read(u"backup/LV_DATA.TXT"_s), Folder.Read(u"LV_DATA.TXT"_s));
 
     auto form = StartOnDataPage();
-    form->OptBackupDirEdit->setFocus();
-    QTest::keyClick(form->OptBackupDirEdit, Qt::Key_A); // read-only: no effect
-    EXPECT_FALSE(form->OptBackupDirEdit->text().isEmpty());
-    QTest::keyClick(form->OptBackupDirEdit, Qt::Key_Delete);
-    EXPECT_TRUE(form->OptBackupDirEdit->text().isEmpty());
+    FindControl<QLineEdit>(*form, u"OptBackupDirEdit"_s)->setFocus();
+    QTest::keyClick(FindControl<QLineEdit>(*form, u"OptBackupDirEdit"_s),
+                    Qt::Key_A); // read-only: no effect
+    EXPECT_FALSE(FindControl<QLineEdit>(*form, u"OptBackupDirEdit"_s)->text().isEmpty());
+    QTest::keyClick(FindControl<QLineEdit>(*form, u"OptBackupDirEdit"_s), Qt::Key_Delete);
+    EXPECT_TRUE(FindControl<QLineEdit>(*form, u"OptBackupDirEdit"_s)->text().isEmpty());
     ASSERT_TRUE(form->close());
     EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("BackupDir=\r\n"));
 }
@@ -159,12 +163,12 @@ TEST_F(DataOptionsTest, ChosenCalendarInformationDropsAFirstLineNotBeginningWith
 
     // A file that does not exist changes nothing.
     Choose(*form, u"RefInfoBtn"_s, Folder.FilePath(u"missing.txt"_s));
-    EXPECT_EQ(form->OptInfFileEdit->text(), info);
+    EXPECT_EQ(FindControl<QLineEdit>(*form, u"OptInfFileEdit"_s)->text(), info);
     EXPECT_TRUE(WeekText(*form, QDate(2024, 3, 5), 3).contains(u"啓蟄の行事"_s));
 
-    form->OptInfFileEdit->setFocus();
-    QTest::keyClick(form->OptInfFileEdit, Qt::Key_Delete);
-    EXPECT_TRUE(form->OptInfFileEdit->text().isEmpty());
+    FindControl<QLineEdit>(*form, u"OptInfFileEdit"_s)->setFocus();
+    QTest::keyClick(FindControl<QLineEdit>(*form, u"OptInfFileEdit"_s), Qt::Key_Delete);
+    EXPECT_TRUE(FindControl<QLineEdit>(*form, u"OptInfFileEdit"_s)->text().isEmpty());
     EXPECT_FALSE(WeekText(*form, QDate(2024, 3, 5), 3).contains(u"啓蟄の行事"_s));
     ASSERT_TRUE(form->close());
     EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("ExtInfFile=\r\n"));
@@ -177,18 +181,18 @@ TEST_F(DataOptionsTest, MergeJoinsEntriesOfOneDayAndRefillsTheYearList)
     Folder.Write(u"empty.txt"_s, "0320240305=skip\r\n");
     WriteSettings(u"[Test]\r\nDebugTime=2025/06/01 10:00:00\r\n"_s);
     auto form = StartOnDataPage();
-    EXPECT_EQ(Items(form->SavYearComboBox),
+    EXPECT_EQ(Items(FindControl<QComboBox>(*form, u"SavYearComboBox"_s)),
               (QStringList { u"2024"_s, u"2023"_s, u"2022"_s, u"2021"_s }));
 
     const FileDialogSeen seen = Choose(*form, u"MergeBtn"_s, Folder.FilePath(u"merge.txt"_s));
     EXPECT_EQ(seen.Title, u"マージするデータファイルの選択"_s);
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].text, u"2個の項目をマージしました"_s);
-    EXPECT_EQ(form->Store.Entries().Lines(),
+    EXPECT_EQ(form->DataStore().Entries().Lines(),
               (QStringList { u"0020190101=old"_s, u"0020210101=x"_s, u"0120230305=A\\nB"_s }));
-    EXPECT_EQ(Items(form->SavYearComboBox),
+    EXPECT_EQ(Items(FindControl<QComboBox>(*form, u"SavYearComboBox"_s)),
               (QStringList { u"2024"_s, u"2023"_s, u"2022"_s, u"2021"_s, u"2020"_s, u"2019"_s }));
-    EXPECT_EQ(form->SavYearComboBox->currentIndex(), 0);
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"SavYearComboBox"_s)->currentIndex(), 0);
 
     Messages.Messages.clear();
     Choose(*form, u"MergeBtn"_s, Folder.FilePath(u"empty.txt"_s));
@@ -216,10 +220,11 @@ TEST_F(DataOptionsTest, ArchiveMovesThePastYearsAndRefusesTheDataFileItself)
     EXPECT_EQ(seen.Title, u"今年以前のデータを整理して保存"_s);
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].text, u"現データと同名のファイルには保存できません"_s);
-    EXPECT_EQ(form->Store.Entries().Count(), 4);
+    EXPECT_EQ(form->DataStore().Entries().Count(), 4);
 
     Messages.Messages.clear();
-    form->SavYearComboBox->setCurrentIndex(1); // the year chosen does not matter
+    FindControl<QComboBox>(*form, u"SavYearComboBox"_s)
+        ->setCurrentIndex(1); // the year chosen does not matter
     const QString archived = Folder.FilePath(u"2024.txt"_s);
     AnswerNextFileDialog(seen, archived);
     archive->trigger();
@@ -227,7 +232,7 @@ TEST_F(DataOptionsTest, ArchiveMovesThePastYearsAndRefusesTheDataFileItself)
     EXPECT_EQ(Messages.Messages[0].text, u"整理保存が完了しました"_s);
     EXPECT_EQ(ReadTextLines(archived),
               (QStringList { u"0020240101=old"_s, u"0120231231=older"_s }));
-    EXPECT_EQ(form->Store.Entries().Lines(),
+    EXPECT_EQ(form->DataStore().Entries().Lines(),
               (QStringList { u"0020250301=now"_s, u"0200000214=anniv"_s }));
     ASSERT_TRUE(form->close());
     EXPECT_EQ(ReadTextLines(Folder.FilePath(u"LV_DATA.TXT"_s)),
@@ -235,7 +240,7 @@ TEST_F(DataOptionsTest, ArchiveMovesThePastYearsAndRefusesTheDataFileItself)
 
     // With nothing before this year the list is empty and the command disabled.
     auto again = StartOnDataPage();
-    EXPECT_EQ(again->SavYearComboBox->count(), 0);
+    EXPECT_EQ(FindControl<QComboBox>(*again, u"SavYearComboBox"_s)->count(), 0);
     EXPECT_FALSE(again->findChild<QAction *>(u"DatSavAction"_s)->isEnabled());
     EXPECT_FALSE(again->findChild<QToolButton *>(u"DatSavBtn"_s)->isEnabled());
 }

@@ -1,4 +1,5 @@
 // The main window driven as a user drives it, on a temporary program folder.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "CloseOnTermination.h"
@@ -43,8 +44,8 @@ int WeekIndexOf(const TLorvaneForm &form, QDate date)
 // The whole month cell of a day, as the grid lays it out.
 QRect MonthCellRect(const TLorvaneForm &form, int day)
 {
-    const int cellWidth = form.CalPaintBox->width() / 7;
-    const int cellHeight = form.CalPaintBox->height() / 6;
+    const int cellWidth = FindControl<PaintBox>(form, u"CalPaintBox"_s)->width() / 7;
+    const int cellHeight = FindControl<PaintBox>(form, u"CalPaintBox"_s)->height() / 6;
     for (int k = 0; k < MonthGrid::kCells; ++k) {
         if (form.MonthCells()[k].Day == day)
             return MonthGrid::FullCellRect(k, cellWidth, cellHeight);
@@ -54,8 +55,9 @@ QRect MonthCellRect(const TLorvaneForm &form, int day)
 
 QRect WeekButtonRect(const TLorvaneForm &form, int index)
 {
-    const int rowHeight = form.WekPanel->height() / 7;
-    return QRect(0, index * rowHeight, form.WekBtnPaintBox->width(), rowHeight);
+    const int rowHeight = FindControl<QWidget>(form, u"WekPanel"_s)->height() / 7;
+    return QRect(0, index * rowHeight, FindControl<PaintBox>(form, u"WekBtnPaintBox"_s)->width(),
+                 rowHeight);
 }
 
 QStringList DataLines(const TestFolder &folder)
@@ -71,20 +73,21 @@ TEST_F(WindowTest, FirstStartWithoutSettingsUsesTheDefaults)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(form->size(), QSize(720, 540));
     EXPECT_EQ(form->pos(), QPoint((screen.width() - 720) / 2, (screen.height() - 540) / 2));
-    EXPECT_EQ(form->CalPanel->width(), 240);
+    EXPECT_EQ(FindControl<Panel>(*form, u"CalPanel"_s)->width(), 240);
     EXPECT_EQ(form->windowTitle(), u"ロルヴァン"_s);
 
-    PageControl *pages = form->RzPageControl1;
-    EXPECT_EQ(pages->ActivePage(), form->WeekSheet);
-    const int memo1 = pages->IndexOf(form->MemoSheets[0]);
+    PageControl *pages = FindControl<PageControl>(*form, u"RzPageControl1"_s);
+    EXPECT_EQ(pages->ActivePage(), FindControl<QWidget>(*form, u"WeekSheet"_s));
+    const int memo1 = pages->IndexOf(MemoSheet(*form, 0));
     EXPECT_TRUE(pages->IsTabVisible(memo1));
     EXPECT_EQ(pages->Caption(memo1).trimmed(), u"メモ"_s);
     EXPECT_GT(pages->Caption(memo1).size(), 2); // padded towards the width of "週間予定"
-    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[1])));
-    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[2])));
-    EXPECT_EQ(form->MemRzTabControl->TabIndex(), 0);
-    EXPECT_EQ(form->MemRzTabControl->TabCaption(2).trimmed(), u"記念日"_s);
-    EXPECT_EQ(form->ActionList1.size(), 30);
+    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(MemoSheet(*form, 1))));
+    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(MemoSheet(*form, 2))));
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabIndex(), 0);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabCaption(2).trimmed(),
+              u"記念日"_s);
+    EXPECT_EQ(form->Actions().size(), 30);
     EXPECT_TRUE(Messages.Messages.isEmpty()) << Messages.Messages.value(0).text.toStdString();
 
     // Today is selected, and the week shown is today's.
@@ -110,7 +113,7 @@ TEST_F(WindowTest, TypedNoteShowsItsMarkAtOnceAndIsSavedUnderItsKey)
     const QRect monthCell = MonthCellRect(*form, 28);
     const QRect weekButton = WeekButtonRect(*form, index);
     // A Wednesday without notes: nothing red in its cell or on its button.
-    const QImage grid = form->CalPaintBox->grab().toImage();
+    const QImage grid = FindControl<PaintBox>(*form, u"CalPaintBox"_s)->grab().toImage();
     ASSERT_EQ(RedPixels(grid, monthCell), 0);
     // The selected cell is raised: the outer edge's light 3-D colour on top, the dark
     // shadow at the bottom.
@@ -118,15 +121,20 @@ TEST_F(WindowTest, TypedNoteShowsItsMarkAtOnceAndIsSavedUnderItsKey)
     const int middle = raised.center().x();
     EXPECT_EQ(grid.pixel(middle, raised.top()), QPalette().color(QPalette::Midlight).rgb());
     EXPECT_EQ(grid.pixel(middle, raised.bottom()), QPalette().color(QPalette::Shadow).rgb());
-    ASSERT_EQ(RedPixels(form->WekBtnPaintBox->grab().toImage(), weekButton), 0);
+    ASSERT_EQ(
+        RedPixels(FindControl<PaintBox>(*form, u"WekBtnPaintBox"_s)->grab().toImage(), weekButton),
+        0);
 
-    QPlainTextEdit *memo = form->DayMemos[index];
+    QPlainTextEdit *memo = DayMemo(*form, index);
     Type(memo, u"歯医者"_s);
     QTest::keyClick(memo, Qt::Key_Return);
     Type(memo, u"3時"_s);
     EXPECT_EQ(form->WeekCells()[index].Texts[0], u"歯医者\\n3時"_s);
-    EXPECT_GT(RedPixels(form->CalPaintBox->grab().toImage(), monthCell), 0);
-    EXPECT_GT(RedPixels(form->WekBtnPaintBox->grab().toImage(), weekButton), 0);
+    EXPECT_GT(
+        RedPixels(FindControl<PaintBox>(*form, u"CalPaintBox"_s)->grab().toImage(), monthCell), 0);
+    EXPECT_GT(
+        RedPixels(FindControl<PaintBox>(*form, u"WekBtnPaintBox"_s)->grab().toImage(), weekButton),
+        0);
 
     ASSERT_TRUE(form->close());
     form.reset();
@@ -134,8 +142,10 @@ TEST_F(WindowTest, TypedNoteShowsItsMarkAtOnceAndIsSavedUnderItsKey)
     EXPECT_FALSE(Folder.Read(u"LV_DATA.TXT"_s).startsWith("\xEF\xBB\xBF")); // Windows-31J
 
     auto again = Start();
-    EXPECT_EQ(again->DayMemos[index]->toPlainText(), u"歯医者\n3時"_s);
-    EXPECT_GT(RedPixels(again->CalPaintBox->grab().toImage(), MonthCellRect(*again, 28)), 0);
+    EXPECT_EQ(DayMemo(*again, index)->toPlainText(), u"歯医者\n3時"_s);
+    EXPECT_GT(RedPixels(FindControl<PaintBox>(*again, u"CalPaintBox"_s)->grab().toImage(),
+                        MonthCellRect(*again, 28)),
+              0);
 }
 
 TEST_F(WindowTest, SwitchingTheCategoryStoresTheEditOfANeighbouringMonthFirst)
@@ -150,12 +160,12 @@ TEST_F(WindowTest, SwitchingTheCategoryStoresTheEditOfANeighbouringMonthFirst)
     EXPECT_EQ(form->WeekCells()[6].Texts[1], u"train"_s);
     EXPECT_EQ(form->WeekCells()[march1].Texts[2], u"anniversary"_s);
 
-    Type(form->DayMemos[march1], u"会議"_s);
+    Type(DayMemo(*form, march1), u"会議"_s);
     EXPECT_TRUE(form->WeekCells()[march1].Dirty);
-    ASSERT_TRUE(form->MemRzTabControl->SetTabIndex(1));
-    EXPECT_TRUE(form->Store.Entries().Lines().contains(u"0020240301=会議"_s));
-    EXPECT_EQ(form->DayMemos[6]->toPlainText(), u"train"_s);
-    EXPECT_EQ(form->DayMemos[march1]->toPlainText(), QString());
+    ASSERT_TRUE(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->SetTabIndex(1));
+    EXPECT_TRUE(form->DataStore().Entries().Lines().contains(u"0020240301=会議"_s));
+    EXPECT_EQ(DayMemo(*form, 6)->toPlainText(), u"train"_s);
+    EXPECT_EQ(DayMemo(*form, march1)->toPlainText(), QString());
 }
 
 TEST_F(WindowTest, CalendarCategoryIsReadOnlyWithMoonLineHolidayAndAlmanac)
@@ -167,10 +177,10 @@ TEST_F(WindowTest, CalendarCategoryIsReadOnlyWithMoonLineHolidayAndAlmanac)
             Folder.FilePath(u"info.txt"_s)));
     auto form = Start();
     form->findChild<QAction *>(u"ChgMemo4Action"_s)->trigger();
-    EXPECT_EQ(form->MemRzTabControl->TabIndex(), 3);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabIndex(), 3);
     const int holiday = WeekIndexOf(*form, QDate(2024, 2, 23));
     ASSERT_GE(holiday, 0);
-    QPlainTextEdit *memo = form->DayMemos[holiday];
+    QPlainTextEdit *memo = DayMemo(*form, holiday);
     EXPECT_TRUE(memo->isReadOnly());
     const QStringList lines = memo->toPlainText().split(u'\n');
     ASSERT_GE(lines.size(), 3);
@@ -186,7 +196,7 @@ TEST_F(WindowTest, FailedSaveAsksAndNoKeepsTheWindowOpen)
     WriteSettings(
         u"[General]\r\nDataFile=%1\r\n[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s.arg(missing));
     auto form = Start();
-    Type(form->DayMemos[SelectedIndex(*form)], u"x"_s);
+    Type(DayMemo(*form, SelectedIndex(*form)), u"x"_s);
 
     Messages.Answers = { false };
     EXPECT_FALSE(form->close());
@@ -214,8 +224,8 @@ TEST_F(WindowTest, WeeksStartOnMondayWhenSoSet)
     EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 8, 26)), 0);
     EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 9, 1)), 6);
     // The header's weekday row starts with Monday; Sunday's red name is in the last box.
-    const QImage header = form->HeaderPaintBox->grab().toImage();
-    const int cellWidth = form->CalPaintBox->width() / 7;
+    const QImage header = FindControl<PaintBox>(*form, u"HeaderPaintBox"_s)->grab().toImage();
+    const int cellWidth = FindControl<PaintBox>(*form, u"CalPaintBox"_s)->width() / 7;
     const int top = header.height() - cellWidth / 2 - 4;
     const auto weekdayBox = [&](int column) {
         return QRect(QPoint(column * cellWidth + 1, top),
@@ -235,13 +245,14 @@ TEST_F(WindowTest, SelectedDayButtonTogglesSingleDayMode)
     const auto visibleMemos = [&] {
         QList<int> visible;
         for (int i = 0; i < 7; ++i) {
-            if (form->DayMemos[i]->isVisible())
+            if (DayMemo(*form, i)->isVisible())
                 visible.append(i);
         }
         return visible;
     };
     const auto click = [&](int index, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form->WekBtnPaintBox, button, {}, WeekButtonRect(*form, index).center());
+        QTest::mouseClick(FindControl<PaintBox>(*form, u"WekBtnPaintBox"_s), button, {},
+                          WeekButtonRect(*form, index).center());
     };
 
     click(selected, Qt::RightButton); // the right button does not toggle
@@ -249,7 +260,8 @@ TEST_F(WindowTest, SelectedDayButtonTogglesSingleDayMode)
     click(selected);
     EXPECT_TRUE(form->SingleDayMode());
     EXPECT_EQ(visibleMemos(), QList<int> { selected });
-    EXPECT_EQ(form->DayMemos[selected]->geometry(), form->WekMemPanel->rect());
+    EXPECT_EQ(DayMemo(*form, selected)->geometry(),
+              FindControl<Panel>(*form, u"WekMemPanel"_s)->rect());
 
     // Another day in single-day mode selects it and shows only its memo.
     const int other = selected == 0 ? 1 : 0;
@@ -261,24 +273,27 @@ TEST_F(WindowTest, SelectedDayButtonTogglesSingleDayMode)
     click(other);
     EXPECT_FALSE(form->SingleDayMode());
     EXPECT_EQ(visibleMemos().size(), 7);
-    EXPECT_EQ(form->DayMemos[3]->geometry().top(), 3 * (form->WekPanel->height() / 7));
+    EXPECT_EQ(DayMemo(*form, 3)->geometry().top(),
+              3 * (FindControl<QWidget>(*form, u"WekPanel"_s)->height() / 7));
 }
 
 TEST_F(WindowTest, ClickingADayInTheMonthSelectsItWithoutRebuildingTheSameWeek)
 {
     WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
     auto form = Start();
-    QPlainTextEdit *memo = form->DayMemos[SelectedIndex(*form)];
+    QPlainTextEdit *memo = DayMemo(*form, SelectedIndex(*form));
     Type(memo, u"draft"_s);
     // 29 February lies in the same week: the memos keep their text and caret.
-    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, MonthCellRect(*form, 29).center());
+    QTest::mouseClick(FindControl<PaintBox>(*form, u"CalPaintBox"_s), Qt::LeftButton, {},
+                      MonthCellRect(*form, 29).center());
     EXPECT_EQ(form->SelectedDate().Day, 29);
     EXPECT_EQ(memo->toPlainText(), u"draft"_s);
     EXPECT_EQ(memo->textCursor().position(), 5);
-    EXPECT_TRUE(form->Store.Entries().Lines().contains(u"0020240228=draft"_s));
+    EXPECT_TRUE(form->DataStore().Entries().Lines().contains(u"0020240228=draft"_s));
 
     // 5 February lies in another week: the week is rebuilt around it.
-    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, MonthCellRect(*form, 5).center());
+    QTest::mouseClick(FindControl<PaintBox>(*form, u"CalPaintBox"_s), Qt::LeftButton, {},
+                      MonthCellRect(*form, 5).center());
     EXPECT_EQ(form->SelectedDate().Day, 5);
     EXPECT_EQ(WeekIndexOf(*form, QDate(2024, 2, 4)), 0);
     // The month cell of the week left shows the committed note's mark.
@@ -291,7 +306,7 @@ TEST_F(WindowTest, TerminationSignalClosesThroughTheCloseQueryAndSaves)
     auto form = Start();
     CloseOnTermination terminator;
     terminator.SetWindow(form.get());
-    Type(form->DayMemos[SelectedIndex(*form)], u"unsaved"_s);
+    Type(DayMemo(*form, SelectedIndex(*form)), u"unsaved"_s);
     std::raise(SIGTERM);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
     EXPECT_EQ(DataLines(Folder), QStringList { u"0020240228=unsaved"_s });
@@ -302,21 +317,22 @@ TEST_F(WindowTest, MemoPagesFollowTheirTitlesAndSaveWhenTyped)
     Folder.Write(u"LV_MEMO.TXT"_s, "first line\r\nsecond\r\n");
     WriteSettings(u"[General]\r\nMemoTitle2=買い物\r\nTabStr2=\r\n"_s);
     auto form = Start();
-    PageControl *pages = form->RzPageControl1;
+    PageControl *pages = FindControl<PageControl>(*form, u"RzPageControl1"_s);
     // A title whose file does not exist yet: a visible tab over an empty memo.
-    EXPECT_TRUE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[1])));
-    EXPECT_EQ(pages->Caption(pages->IndexOf(form->MemoSheets[1])).trimmed(), u"買い物"_s);
-    EXPECT_TRUE(form->ToDoMemos[1]->toPlainText().isEmpty());
-    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(form->MemoSheets[2])));
-    EXPECT_EQ(form->ToDoMemos[0]->toPlainText(), u"first line\nsecond"_s);
+    EXPECT_TRUE(pages->IsTabVisible(pages->IndexOf(MemoSheet(*form, 1))));
+    EXPECT_EQ(pages->Caption(pages->IndexOf(MemoSheet(*form, 1))).trimmed(), u"買い物"_s);
+    EXPECT_TRUE(ToDoMemo(*form, 1)->toPlainText().isEmpty());
+    EXPECT_FALSE(pages->IsTabVisible(pages->IndexOf(MemoSheet(*form, 2))));
+    EXPECT_EQ(ToDoMemo(*form, 0)->toPlainText(), u"first line\nsecond"_s);
     // An empty stored caption comes back as its default.
-    EXPECT_EQ(form->MemRzTabControl->TabCaption(1).trimmed(), u"予定2"_s);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabCaption(1).trimmed(),
+              u"予定2"_s);
 
     form->findChild<QAction *>(u"ChgMemoYAction"_s)->trigger();
-    EXPECT_EQ(pages->ActivePage(), form->MemoSheets[1]);
+    EXPECT_EQ(pages->ActivePage(), MemoSheet(*form, 1));
     form->findChild<QAction *>(u"ChgMemoZAction"_s)->trigger(); // hidden: nothing happens
-    EXPECT_EQ(pages->ActivePage(), form->MemoSheets[1]);
-    Type(form->ToDoMemos[1], u"牛乳"_s);
+    EXPECT_EQ(pages->ActivePage(), MemoSheet(*form, 1));
+    Type(ToDoMemo(*form, 1), u"牛乳"_s);
 
     ASSERT_TRUE(form->close());
     EXPECT_EQ(ReadTextLines(Folder.FilePath(u"LV_MEMO2.TXT"_s)), QStringList { u"牛乳"_s });
@@ -338,23 +354,26 @@ TEST_F(WindowTest, EmptyMonthCellsRunTheMonthMovesAndTheVersionIsShown)
     int previousRuns = 0;
     QObject::connect(next, &QAction::triggered, [&] { ++nextRuns; });
     QObject::connect(previous, &QAction::triggered, [&] { ++previousRuns; });
-    const int cellWidth = form->CalPaintBox->width() / 7;
-    const int cellHeight = form->CalPaintBox->height() / 6;
+    const int cellWidth = FindControl<PaintBox>(*form, u"CalPaintBox"_s)->width() / 7;
+    const int cellHeight = FindControl<PaintBox>(*form, u"CalPaintBox"_s)->height() / 6;
     const auto centre
         = [&](int cell) { return MonthGrid::FullCellRect(cell, cellWidth, cellHeight).center(); };
-    QTest::mouseClick(form->CalPaintBox, Qt::RightButton, {}, centre(30));
+    QTest::mouseClick(FindControl<PaintBox>(*form, u"CalPaintBox"_s), Qt::RightButton, {},
+                      centre(30));
     EXPECT_EQ(nextRuns, 0);
-    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, centre(30));
+    QTest::mouseClick(FindControl<PaintBox>(*form, u"CalPaintBox"_s), Qt::LeftButton, {},
+                      centre(30));
     EXPECT_EQ(nextRuns, 1);
     EXPECT_EQ(previousRuns, 0);
     // The selected day itself: nothing happens.
-    QTest::mouseClick(form->CalPaintBox, Qt::LeftButton, {}, centre(9));
+    QTest::mouseClick(FindControl<PaintBox>(*form, u"CalPaintBox"_s), Qt::LeftButton, {},
+                      centre(9));
     EXPECT_EQ(form->SelectedDate().Day, 10);
 
     EXPECT_EQ(next->property("Tag").toInt(), 3);
     EXPECT_EQ(next->property("Category").toString(), u"移動"_s);
     EXPECT_EQ(next->toolTip(), u"次の月に移動"_s);
-    EXPECT_EQ(form->ActionList1.last()->objectName(), u"FindCopyAllAction"_s);
+    EXPECT_EQ(form->Actions().last()->objectName(), u"FindCopyAllAction"_s);
     const QString version = form->findChild<QLabel *>(u"VersionLabel"_s)->text();
     EXPECT_EQ(version, u"Version "_s + QString::number(VersionNumber() / 100.0, 'f', 2));
 }
@@ -362,7 +381,7 @@ TEST_F(WindowTest, EmptyMonthCellsRunTheMonthMovesAndTheVersionIsShown)
 TEST_F(WindowTest, PadTabCaptionFillsAlternatelyToTheWidthOfTheWeekCaption)
 {
     auto form = Start();
-    const QFontMetrics metrics(form->Fonts[FontIndex::BaseFont]);
+    const QFontMetrics metrics(form->FontSet()[FontIndex::BaseFont]);
     const int target = metrics.horizontalAdvance(u"週間予定"_s);
     const QString padded = form->PadTabCaption(u"メモ"_s);
     const qsizetype front = padded.indexOf(u'メ');
@@ -382,7 +401,7 @@ TEST_F(WindowTest, RejectedDataFileIsNeverOverwrittenAndItsNotesGoWhereTheUserSa
     WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
     auto form = Start();
     ASSERT_FALSE(Messages.Messages.isEmpty()); // the first-line warning
-    Type(form->DayMemos[SelectedIndex(*form)], u"x"_s);
+    Type(DayMemo(*form, SelectedIndex(*form)), u"x"_s);
 
     // Declining to save elsewhere, then declining to close: the window stays.
     Messages.Messages.clear();

@@ -1,5 +1,6 @@
 // Moving the selected date, the two pop-up menus, the status bar with its clock, and the
 // option widgets that steer them, driven through the real window.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "GradientStatusBar.h"
@@ -19,6 +20,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// One tick of the clock, as its timer gives it.
+void Tick(QTimer *timer)
+{
+    QMetaObject::invokeMethod(timer, "timeout");
+}
 
 QDate SelectedQDate(const TLorvaneForm &form)
 {
@@ -61,8 +68,8 @@ void RightClick(QWidget *widget, QPoint position)
 // Centre of a day's cell in the month grid.
 QPoint MonthCellCentre(const TLorvaneForm &form, int day)
 {
-    const int cellWidth = form.CalPaintBox->width() / 7;
-    const int cellHeight = form.CalPaintBox->height() / 6;
+    const int cellWidth = FindControl<PaintBox>(form, u"CalPaintBox"_s)->width() / 7;
+    const int cellHeight = FindControl<PaintBox>(form, u"CalPaintBox"_s)->height() / 6;
     for (int k = 0; k < MonthGrid::kCells; ++k) {
         if (form.MonthCells()[k].Day == day)
             return MonthGrid::FullCellRect(k, cellWidth, cellHeight).center();
@@ -86,7 +93,7 @@ TEST_F(WindowTest, MoveButtonsStepFromTheSelectedDate)
     WriteSettings(u"[Test]\r\nDebugTime=2024/02/29 10:00:00\r\n"_s);
     auto form = Start();
     ASSERT_EQ(SelectedQDate(*form), QDate(2024, 2, 29));
-    EXPECT_EQ(form->RzStatusPane2->Caption(), u" 本日"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane2"_s)->Caption(), u" 本日"_s);
 
     struct Step
     {
@@ -117,7 +124,8 @@ TEST_F(WindowTest, MoveButtonsStepFromTheSelectedDate)
         else
             form->findChild<QAction *>(name)->trigger();
         EXPECT_EQ(SelectedQDate(*form), step.Expected) << step.Control;
-        EXPECT_EQ(form->RzStatusPane2->Caption(), QString::fromUtf16(step.DayCount))
+        EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane2"_s)->Caption(),
+                  QString::fromUtf16(step.DayCount))
             << step.Control;
     }
     EXPECT_TRUE(Messages.Messages.isEmpty()) << Messages.Messages.value(0).text.toStdString();
@@ -127,8 +135,8 @@ TEST_F(WindowTest, HeaderMenuInFebruary2025ListsTheMonthsAndTheInputBox)
 {
     WriteSettings(u"[Test]\r\nDebugTime=2025/02/10 10:00:00\r\n"_s);
     auto form = Start();
-    QMenu *menu = form->JumpPopupMenu;
-    RightClick(form->HeaderPaintBox, QPoint(20, 20));
+    QMenu *menu = FindControl<QMenu>(*form, u"JumpPopupMenu"_s);
+    RightClick(FindControl<PaintBox>(*form, u"HeaderPaintBox"_s), QPoint(20, 20));
     ASSERT_TRUE(menu->isVisible());
 
     const QList<QAction *> items = menu->actions();
@@ -150,7 +158,7 @@ TEST_F(WindowTest, HeaderMenuInFebruary2025ListsTheMonthsAndTheInputBox)
     menu->hide();
     EXPECT_EQ(SelectedQDate(*form), QDate(2024, 8, 1));
     // Opened again, the list follows the new month.
-    RightClick(form->HeaderPaintBox, QPoint(20, 20));
+    RightClick(FindControl<PaintBox>(*form, u"HeaderPaintBox"_s), QPoint(20, 20));
     EXPECT_EQ(items[5]->text(), u"2024/07"_s);
     EXPECT_EQ(items[7]->text(), u"2024/09"_s);
 
@@ -186,18 +194,19 @@ TEST_F(WindowTest, GridMenuOnAFullMoonDayOffersNextMonthsFullMoon)
     WriteSettings(u"[Option]\r\nCountDate=2025/03/24\r\nCountDate2=2025/03/14\r\n"
                   u"[Test]\r\nDebugTime=2025/03/14 10:00:00\r\n"_s);
     auto form = Start();
-    QMenu *menu = form->CalPopupMenu;
+    QMenu *menu = FindControl<QMenu>(*form, u"CalPopupMenu"_s);
     // A right click on the selected day itself opens the menu as well.
-    RightClick(form->CalPaintBox, MonthCellCentre(*form, 14));
+    RightClick(FindControl<PaintBox>(*form, u"CalPaintBox"_s), MonthCellCentre(*form, 14));
     ASSERT_TRUE(menu->isVisible());
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 3, 14));
     EXPECT_TRUE(Item(menu, u"NxtFulMonItem"_s)->text().startsWith(u"次の満月(&F) 25/04/13 "_s))
         << Item(menu, u"NxtFulMonItem"_s)->text().toStdString();
     EXPECT_TRUE(Item(menu, u"NxtFulMonItem"_s)->text().endsWith(u" 時"_s));
     EXPECT_TRUE(Item(menu, u"NxtNewMonItem"_s)->text().startsWith(u"次の新月(&N) 25/03/29 "_s));
-    EXPECT_EQ(form->MovCntDay1Item->text(), u"25/03/24  10日後"_s);
-    EXPECT_TRUE(form->MovCntDay1Item->isVisible());
-    EXPECT_FALSE(form->MovCntDay2Item->isVisible()); // on the reference day
+    EXPECT_EQ(FindControl<QAction>(*form, u"MovCntDay1Item"_s)->text(), u"25/03/24  10日後"_s);
+    EXPECT_TRUE(FindControl<QAction>(*form, u"MovCntDay1Item"_s)->isVisible());
+    EXPECT_FALSE(
+        FindControl<QAction>(*form, u"MovCntDay2Item"_s)->isVisible()); // on the reference day
     EXPECT_FALSE(Item(menu, u"TodayItem"_s)->isVisible()); // already on today
 
     Item(menu, u"NxtFulMonItem"_s)->trigger();
@@ -206,11 +215,11 @@ TEST_F(WindowTest, GridMenuOnAFullMoonDayOffersNextMonthsFullMoon)
 
     // Away from today, the today item shows, and a click on another day opens the menu
     // after selecting it.
-    RightClick(form->CalPaintBox, MonthCellCentre(*form, 20));
+    RightClick(FindControl<PaintBox>(*form, u"CalPaintBox"_s), MonthCellCentre(*form, 20));
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 4, 20));
     EXPECT_TRUE(Item(menu, u"TodayItem"_s)->isVisible());
     EXPECT_EQ(Item(menu, u"TodayItem"_s)->text(), u"25/03/14  本日"_s);
-    form->MovCntDay1Item->trigger();
+    FindControl<QAction>(*form, u"MovCntDay1Item"_s)->trigger();
     menu->hide();
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 3, 24));
     Item(menu, u"NxtNewMonItem"_s)->trigger();
@@ -219,10 +228,11 @@ TEST_F(WindowTest, GridMenuOnAFullMoonDayOffersNextMonthsFullMoon)
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 3, 14));
 
     // The week buttons carry the same menu, on the selected day's button too.
-    const int rowHeight = form->WekPanel->height() / 7;
+    const int rowHeight = FindControl<QWidget>(*form, u"WekPanel"_s)->height() / 7;
     for (int row = 0; row < 7; ++row) {
         if (form->WeekCells()[row].Day == 14)
-            RightClick(form->WekBtnPaintBox, QPoint(10, row * rowHeight + rowHeight / 2));
+            RightClick(FindControl<PaintBox>(*form, u"WekBtnPaintBox"_s),
+                       QPoint(10, row * rowHeight + rowHeight / 2));
     }
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
@@ -233,61 +243,71 @@ TEST_F(WindowTest, CountDatesTypedOnTheOptionsPageDriveTheStatusBar)
 {
     WriteSettings(u"[Test]\r\nDebugTime=2025/02/19 10:00:00\r\n"_s);
     auto form = Start();
-    EXPECT_EQ(form->RzStatusPane3->Caption(), QString());
-    form->RzPageControl1->SetActivePage(form->OptSheet);
-    form->RzPageControl2->SetActivePage(form->findChild<QWidget *>(u"Opt5TabSheet"_s));
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(), QString());
+    FindControl<PageControl>(*form, u"RzPageControl1"_s)
+        ->SetActivePage(FindControl<QWidget>(*form, u"OptSheet"_s));
+    FindControl<PageControl>(*form, u"RzPageControl2"_s)
+        ->SetActivePage(form->findChild<QWidget *>(u"Opt5TabSheet"_s));
     QCoreApplication::processEvents();
 
-    TypeInto(form->CntYearEdits[0], u"25"_s); // two digits: 2025
-    TypeInto(form->CntMonEdits[0], u"3"_s);
-    EXPECT_EQ(form->RzStatusPane3->Caption(), QString()); // the day is still missing
-    TypeInto(form->CntDayEdits[0], u"1"_s);
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/03/01> まで10日"_s);
-    EXPECT_EQ(form->MovCntDay1Item->text(), u"25/03/01"_s);
+    TypeInto(FindControl<QLineEdit>(*form, u"CntYear1Edit"_s), u"25"_s); // two digits: 2025
+    TypeInto(FindControl<QLineEdit>(*form, u"CntMon1Edit"_s), u"3"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              QString()); // the day is still missing
+    TypeInto(FindControl<QLineEdit>(*form, u"CntDay1Edit"_s), u"1"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/03/01> まで10日"_s);
+    EXPECT_EQ(FindControl<QAction>(*form, u"MovCntDay1Item"_s)->text(), u"25/03/01"_s);
     EXPECT_EQ(form->findChild<QAction *>(u"CntDay1Action"_s)->property("Tag").toInt(),
               WholeDays(*EncodeDate(2025, 3, 1)));
 
-    TypeInto(form->CntYearEdits[1], u"2025"_s);
-    TypeInto(form->CntMonEdits[1], u"2"_s);
-    TypeInto(form->CntDayEdits[1], u"16"_s);
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/03/01> まで10日   <25/02/16> から3日"_s);
+    TypeInto(FindControl<QLineEdit>(*form, u"CntYear2Edit"_s), u"2025"_s);
+    TypeInto(FindControl<QLineEdit>(*form, u"CntMon2Edit"_s), u"2"_s);
+    TypeInto(FindControl<QLineEdit>(*form, u"CntDay2Edit"_s), u"16"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/03/01> まで10日   <25/02/16> から3日"_s);
 
     // An impossible date is reported and leaves the target as it was.
-    TypeInto(form->CntDayEdits[1], u"30"_s); // 3 is fine, 30 is not
+    TypeInto(FindControl<QLineEdit>(*form, u"CntDay2Edit"_s), u"30"_s); // 3 is fine, 30 is not
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].text, u"日付に変換できない値が渡されました"_s);
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/03/01> まで10日   <25/02/03> から16日"_s);
-    TypeInto(form->CntDayEdits[1], u"16"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/03/01> まで10日   <25/02/03> から16日"_s);
+    TypeInto(FindControl<QLineEdit>(*form, u"CntDay2Edit"_s), u"16"_s);
 
     // Counting from the selected date instead of today.
     form->findChild<QAction *>(u"NxtDayAction"_s)->trigger();
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/03/01> まで10日   <25/02/16> から3日"_s);
-    form->CntCurPosCheckBox->click();
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/03/01> まで9日   <25/02/16> から4日"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/03/01> まで10日   <25/02/16> から3日"_s);
+    FindControl<QCheckBox>(*form, u"CntCurPosCheckBox"_s)->click();
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/03/01> まで9日   <25/02/16> から4日"_s);
 
     // A double click on a target's date goes there.
-    const QString caption = form->RzStatusPane3->Caption();
-    const QFontMetrics metrics(form->RzStatusPane3->font());
+    const QString caption = FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption();
+    const QFontMetrics metrics(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->font());
     const qsizetype at = caption.indexOf(u"<25/02/16>"_s);
     const int x = metrics.horizontalAdvance(caption.left(at)) + 6
         + metrics.horizontalAdvance(u"<25/02/16>"_s) / 2;
-    QTest::mouseDClick(form->RzStatusPane3, Qt::LeftButton, {},
-                       QPoint(x, form->RzStatusPane3->height() / 2));
+    QTest::mouseDClick(FindControl<StatusPane>(*form, u"RzStatusPane3"_s), Qt::LeftButton, {},
+                       QPoint(x, FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->height() / 2));
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 2, 16));
-    QTest::mouseDClick(form->RzStatusPane3, Qt::LeftButton, {},
-                       QPoint(3, form->RzStatusPane3->height() / 2));
+    QTest::mouseDClick(FindControl<StatusPane>(*form, u"RzStatusPane3"_s), Qt::LeftButton, {},
+                       QPoint(3, FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->height() / 2));
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 3, 1));
 
     // Emptying an edit unsets its target; its action then goes nowhere.
-    TypeInto(form->CntYearEdits[1], QString());
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/03/01>  当日!"_s);
+    TypeInto(FindControl<QLineEdit>(*form, u"CntYear2Edit"_s), QString());
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/03/01>  当日!"_s);
     form->findChild<QAction *>(u"CntDay2Action"_s)->trigger();
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 3, 1));
 
     // The moon hour and the week start take effect at once.
-    form->MonTimComboBox->setCurrentIndex(6);
-    EXPECT_EQ(form->CalMoonTime, 6);
-    form->StrWkComboBox->setCurrentIndex(1); // Monday: 1 March 2025, a Saturday, moves left
+    FindControl<QComboBox>(*form, u"MonTimComboBox"_s)->setCurrentIndex(6);
+    EXPECT_EQ(form->MoonTimeHour(), 6);
+    FindControl<QComboBox>(*form, u"StrWkComboBox"_s)
+        ->setCurrentIndex(1); // Monday: 1 March 2025, a Saturday, moves left
     EXPECT_EQ(form->MonthCells()[5].Day, 1);
 
     ASSERT_TRUE(form->close());
@@ -304,33 +324,40 @@ TEST_F(WindowTest, TheClockMovesTodayAtTheChangeOfDay)
     WriteSettings(u"[Option]\r\nCountDate=2025/02/25\r\n"
                   u"[Test]\r\nDebugTime=2025/02/19 23:59:00\r\n"_s);
     auto form = Start();
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_TRUE(form->RzStatusPane1->Caption().startsWith(u"23:59  月齢 "_s));
-    EXPECT_EQ(form->RzStatusPane2->Caption(), u" 本日"_s);
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/02/25> まで6日"_s);
-    const TDateTime moonMoment = form->CurrentMoon.Moment;
+    EXPECT_TRUE(FindControl<QTimer>(*form, u"Timer1"_s)->isActive());
+    EXPECT_TRUE(FindControl<StatusPane>(*form, u"RzStatusPane1"_s)
+                    ->Caption()
+                    .startsWith(u"23:59  月齢 "_s));
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane2"_s)->Caption(), u" 本日"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/02/25> まで6日"_s);
+    const TDateTime moonMoment = form->CurrentMoonPhase().Moment;
 
     // Another tick in the same minute leaves the moon as it was.
     SetTestMoment(*EncodeDateTime(2025, 2, 19, 23, 59, 40));
-    form->Timer1Timer(form->Timer1);
-    EXPECT_EQ(form->CurrentMoon.Moment, moonMoment);
+    Tick(FindControl<QTimer>(*form, u"Timer1"_s));
+    EXPECT_EQ(form->CurrentMoonPhase().Moment, moonMoment);
 
     const TDateTime midnight = *EncodeDateTime(2025, 2, 20, 0, 0, 5);
     SetTestMoment(midnight);
-    form->Timer1Timer(form->Timer1);
-    EXPECT_EQ(form->CurrentMoon.Moment, midnight);
-    EXPECT_EQ(QDate(form->Today.Year, form->Today.Month, form->Today.Day), QDate(2025, 2, 20));
+    Tick(FindControl<QTimer>(*form, u"Timer1"_s));
+    EXPECT_EQ(form->CurrentMoonPhase().Moment, midnight);
+    EXPECT_EQ(QDate(form->TodayDate().Year, form->TodayDate().Month, form->TodayDate().Day),
+              QDate(2025, 2, 20));
     EXPECT_EQ(SelectedQDate(*form), QDate(2025, 2, 19));
-    EXPECT_TRUE(form->RzStatusPane1->Caption().startsWith(u"00:00  月齢 "_s));
-    EXPECT_EQ(form->RzStatusPane2->Caption(), u"1日前"_s);
-    EXPECT_EQ(form->RzStatusPane3->Caption(), u"<25/02/25> まで5日"_s);
+    EXPECT_TRUE(FindControl<StatusPane>(*form, u"RzStatusPane1"_s)
+                    ->Caption()
+                    .startsWith(u"00:00  月齢 "_s));
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane2"_s)->Caption(), u"1日前"_s);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane3"_s)->Caption(),
+              u"<25/02/25> まで5日"_s);
 
     // A change of the selected date recomputes the moon at once, in the same minute too.
     SetTestMoment(midnight + 20.0 / 86400);
     form->findChild<QAction *>(u"TodayAction"_s)->trigger();
-    EXPECT_EQ(form->CurrentMoon.Moment, midnight + 20.0 / 86400);
-    EXPECT_EQ(form->RzStatusPane2->Caption(), u" 本日"_s);
+    EXPECT_EQ(form->CurrentMoonPhase().Moment, midnight + 20.0 / 86400);
+    EXPECT_EQ(FindControl<StatusPane>(*form, u"RzStatusPane2"_s)->Caption(), u" 本日"_s);
 
     ASSERT_TRUE(form->close());
-    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(FindControl<QTimer>(*form, u"Timer1"_s)->isActive());
 }

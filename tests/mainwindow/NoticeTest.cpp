@@ -1,5 +1,6 @@
 // Today's notice: when it opens at start, what it shows, the cover around it, its
 // placement and sound, and closing it.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "CoverOverlay.h"
@@ -269,9 +270,9 @@ TEST_F(NoticeTest, CoverLiesOverTheMainWindowWhileTheNoticeIsUp)
     EXPECT_FALSE(cover->Covering());
 
     // The user command shows it too, and writes no record; the overlay darkens the window.
-    const QString record = form->SettingsStore->ReadString(u"Log", u"LastMsgAction", QString());
+    const QString record = form->Settings().ReadString(u"Log", u"LastMsgAction", QString());
     EXPECT_FALSE(record.isEmpty());
-    form->ModalAlphaEdit->setText(u"128"_s);
+    FindControl<QLineEdit>(*form, u"ModalAlphaEdit"_s)->setText(u"128"_s);
     QImage covered;
     WhileOpen = [&](TTodayMsgForm *notice) {
         covered = form->grab().toImage();
@@ -287,7 +288,7 @@ TEST_F(NoticeTest, CoverLiesOverTheMainWindowWhileTheNoticeIsUp)
     const QColor after = covered.pixelColor(probe);
     EXPECT_NEAR(after.red(), before.red() / 2, 2);
     EXPECT_NEAR(after.green(), before.green() / 2, 2);
-    EXPECT_EQ(form->SettingsStore->ReadString(u"Log", u"LastMsgAction", QString()), record);
+    EXPECT_EQ(form->Settings().ReadString(u"Log", u"LastMsgAction", QString()), record);
 }
 
 TEST_F(NoticeTest, PlacementFitsTheCalendarOrIsRemembered)
@@ -297,7 +298,9 @@ TEST_F(NoticeTest, PlacementFitsTheCalendarOrIsRemembered)
         auto form = StartWithNotice();
         ASSERT_EQ(Seen.size(), 1);
         EXPECT_EQ(Seen[0].Geometry.topLeft(), form->frameGeometry().topLeft());
-        EXPECT_EQ(Seen[0].ClientSize, QSize(form->CalPanel->width(), form->CalPanel->height() - 2));
+        EXPECT_EQ(Seen[0].ClientSize,
+                  QSize(FindControl<Panel>(*form, u"CalPanel"_s)->width(),
+                        FindControl<Panel>(*form, u"CalPanel"_s)->height() - 2));
         EXPECT_TRUE(form->close());
         EXPECT_FALSE(Folder.Read(u"Lorvane.INI"_s).contains("[TodayMsg]"));
     }
@@ -355,7 +358,8 @@ TEST_F(NoticeTest, SoundFileChooserTakesAnExistingFile)
     });
     form->findChild<QPushButton *>(u"RefSndBtn"_s)->click();
     EXPECT_EQ(title, u"お知らせ音の指定"_s);
-    EXPECT_EQ(QDir::fromNativeSeparators(form->MsgSoundEdit->text()), chime);
+    EXPECT_EQ(QDir::fromNativeSeparators(FindControl<QLineEdit>(*form, u"MsgSoundEdit"_s)->text()),
+              chime);
     // Without an audio device at once; with one, when decoding has failed.
     EXPECT_TRUE(played.size() == 1 || played.wait(2000));
 }

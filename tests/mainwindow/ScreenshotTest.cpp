@@ -1,5 +1,6 @@
 // Pictures of the window for a person to look at: run with LV_SCREENSHOT_DIR set to a
 // folder; without it the test is skipped.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "GradientStatusBar.h"
@@ -40,9 +41,11 @@ TEST_F(WindowTest, Screenshots)
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(target + u"/calendar-category.png"_s));
 
-    form->RzPageControl1->SetActivePage(form->OptSheet);
-    for (int page = 0; page < form->RzPageControl2->PageCount(); ++page) {
-        form->RzPageControl2->SetActivePageIndex(page);
+    FindControl<PageControl>(*form, u"RzPageControl1"_s)
+        ->SetActivePage(FindControl<QWidget>(*form, u"OptSheet"_s));
+    for (int page = 0; page < FindControl<PageControl>(*form, u"RzPageControl2"_s)->PageCount();
+         ++page) {
+        FindControl<PageControl>(*form, u"RzPageControl2"_s)->SetActivePageIndex(page);
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(target + u"/options-%1.png"_s.arg(page + 1)));
     }
@@ -62,15 +65,21 @@ TEST_F(WindowTest, StatusBarAndGridMenuScreenshots)
     form->findChild<QAction *>(u"NxtDayAction"_s)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(target + u"/navigation-window.png"_s));
-    EXPECT_TRUE(form->RzStatusBar1->grab().save(target + u"/status-bar.png"_s));
+    EXPECT_TRUE(FindControl<GradientStatusBar>(*form, u"RzStatusBar1"_s)
+                    ->grab()
+                    .save(target + u"/status-bar.png"_s));
 
-    form->CalPopupMenu->popup(form->CalPaintBox->mapToGlobal(QPoint(40, 40)));
+    FindControl<QMenu>(*form, u"CalPopupMenu"_s)
+        ->popup(FindControl<PaintBox>(*form, u"CalPaintBox"_s)->mapToGlobal(QPoint(40, 40)));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->CalPopupMenu->grab().save(target + u"/grid-menu.png"_s));
-    form->CalPopupMenu->hide();
+    EXPECT_TRUE(
+        FindControl<QMenu>(*form, u"CalPopupMenu"_s)->grab().save(target + u"/grid-menu.png"_s));
+    FindControl<QMenu>(*form, u"CalPopupMenu"_s)->hide();
 
-    form->JumpPopupMenu->popup(form->HeaderPaintBox->mapToGlobal(QPoint(20, 20)));
+    FindControl<QMenu>(*form, u"JumpPopupMenu"_s)
+        ->popup(FindControl<PaintBox>(*form, u"HeaderPaintBox"_s)->mapToGlobal(QPoint(20, 20)));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->JumpPopupMenu->grab().save(target + u"/month-menu.png"_s));
-    form->JumpPopupMenu->hide();
+    EXPECT_TRUE(
+        FindControl<QMenu>(*form, u"JumpPopupMenu"_s)->grab().save(target + u"/month-menu.png"_s));
+    FindControl<QMenu>(*form, u"JumpPopupMenu"_s)->hide();
 }

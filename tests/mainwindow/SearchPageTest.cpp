@@ -1,5 +1,6 @@
 // The search page driven as a user drives it: typing a word, Enter, the result list,
 // jumping to a result, copying, and the history.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "PageControl.h"
@@ -31,14 +32,15 @@ protected:
         WriteSettings(u"[Test]\r\nDebugTime=2024/03/01 10:00:00\r\n"_s);
         auto form = Start();
         form->findChild<QAction *>(u"ChgFindAction"_s)->trigger();
-        EXPECT_EQ(form->RzPageControl1->ActivePage(), form->FindSheet);
+        EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl1"_s)->ActivePage(),
+                  FindControl<QWidget>(*form, u"FindSheet"_s));
         return form;
     }
 
     // Replaces the word box's text by typing, then presses Enter in it.
     static void Search(TLorvaneForm &form, const QString &text)
     {
-        QLineEdit *edit = form.FindStrComboBox->lineEdit();
+        QLineEdit *edit = FindControl<QComboBox>(form, u"FindStrComboBox"_s)->lineEdit();
         edit->setFocus();
         edit->clear();
         for (QChar ch : text)
@@ -49,8 +51,8 @@ protected:
     static QStringList Results(const TLorvaneForm &form)
     {
         QStringList lines;
-        for (int row = 0; row < form.FindListBox->count(); ++row)
-            lines.append(form.FindListBox->item(row)->text());
+        for (int row = 0; row < FindControl<QListWidget>(form, u"FindListBox"_s)->count(); ++row)
+            lines.append(FindControl<QListWidget>(form, u"FindListBox"_s)->item(row)->text());
         return lines;
     }
 
@@ -64,7 +66,7 @@ protected:
 
     static void DoubleClickRow(TLorvaneForm &form, int row)
     {
-        QListWidget *list = form.FindListBox;
+        QListWidget *list = FindControl<QListWidget>(form, u"FindListBox"_s);
         list->setCurrentRow(row);
         const QPoint centre = list->visualItemRect(list->item(row)).center();
         // A real double click: the first click's press, then the double click.
@@ -87,23 +89,26 @@ TEST_F(SearchPageTest, WordWithBlanksListsHitsAndADoubleClickSelectsDateAndCateg
     Search(*form, u"　会議 "_s);
     EXPECT_EQ(Results(*form),
               (QStringList { u"00 2024/03/05 会議／資料"_s, u"02 0000/02/14 記念 会議"_s }));
-    EXPECT_EQ(History(form->FindStrComboBox), QStringList { u"会議"_s });
-    EXPECT_EQ(form->FindStrComboBox->currentText(), u"会議"_s);
+    EXPECT_EQ(History(FindControl<QComboBox>(*form, u"FindStrComboBox"_s)),
+              QStringList { u"会議"_s });
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"FindStrComboBox"_s)->currentText(), u"会議"_s);
     EXPECT_TRUE(Messages.Messages.isEmpty());
 
     // The anniversary keeps the selected year.
     DoubleClickRow(*form, 1);
     EXPECT_EQ(SelectedQDate(*form), QDate(2024, 2, 14));
-    EXPECT_EQ(form->MemRzTabControl->TabIndex(), 2);
-    EXPECT_EQ(form->RzPageControl1->ActivePage(), form->FindSheet);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabIndex(), 2);
+    EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl1"_s)->ActivePage(),
+              FindControl<QWidget>(*form, u"FindSheet"_s));
 
     // Enter in the list jumps like a double click.
-    form->FindListBox->setFocus();
-    form->FindListBox->setCurrentRow(0);
-    QTest::keyClick(form->FindListBox, Qt::Key_Return);
+    FindControl<QListWidget>(*form, u"FindListBox"_s)->setFocus();
+    FindControl<QListWidget>(*form, u"FindListBox"_s)->setCurrentRow(0);
+    QTest::keyClick(FindControl<QListWidget>(*form, u"FindListBox"_s), Qt::Key_Return);
     EXPECT_EQ(SelectedQDate(*form), QDate(2024, 3, 5));
-    EXPECT_EQ(form->MemRzTabControl->TabIndex(), 0);
-    EXPECT_EQ(form->RzPageControl1->ActivePage(), form->FindSheet);
+    EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabIndex(), 0);
+    EXPECT_EQ(FindControl<PageControl>(*form, u"RzPageControl1"_s)->ActivePage(),
+              FindControl<QWidget>(*form, u"FindSheet"_s));
 
     // The week page then shows the note in that day's memo.
     form->findChild<QAction *>(u"ChgWeekAction"_s)->trigger();
@@ -111,7 +116,7 @@ TEST_F(SearchPageTest, WordWithBlanksListsHitsAndADoubleClickSelectsDateAndCateg
     for (int i = 0; i < 7; ++i) {
         const DayCell &cell = form->WeekCells()[i];
         if (QDate(cell.Year, cell.Month, cell.Day) == QDate(2024, 3, 5)) {
-            EXPECT_EQ(form->DayMemos[i]->toPlainText(), u"会議\n資料"_s);
+            EXPECT_EQ(DayMemo(*form, i)->toPlainText(), u"会議\n資料"_s);
             shown = true;
         }
     }
@@ -137,11 +142,12 @@ TEST_F(SearchPageTest, NothingFoundOrAnEmptyWordShowsTheMessageAndKeepsTheHistor
         EXPECT_TRUE(Results(*form).isEmpty()) << word.toStdString();
         ASSERT_EQ(Messages.Messages.size(), 1) << word.toStdString();
         EXPECT_EQ(Messages.Messages[0].text, u"見つかりませんでした"_s);
-        EXPECT_EQ(History(form->FindStrComboBox), QStringList { u"歯医者"_s });
+        EXPECT_EQ(History(FindControl<QComboBox>(*form, u"FindStrComboBox"_s)),
+                  QStringList { u"歯医者"_s });
     }
     EXPECT_FALSE(findButton->isEnabled());
     // The button searches too, while the box holds a word.
-    form->FindStrComboBox->lineEdit()->setText(u"会議"_s);
+    FindControl<QComboBox>(*form, u"FindStrComboBox"_s)->lineEdit()->setText(u"会議"_s);
     findButton->click();
     EXPECT_EQ(Results(*form).size(), 2);
 }
@@ -163,13 +169,13 @@ TEST_F(SearchPageTest, CopiesTheSelectedOrAllResultLinesToTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               u"00 2024/03/05 会議／資料\r\n01 2024/03/10 歯医者\r\n"_s);
 
-    form->FindListBox->setCurrentRow(1);
+    FindControl<QListWidget>(*form, u"FindListBox"_s)->setCurrentRow(1);
     EXPECT_TRUE(copySel->isEnabled());
     copySel->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"01 2024/03/10 歯医者"_s);
     // The list's pop-up menu holds both commands.
-    EXPECT_TRUE(form->FindPopupMenu->actions().contains(copySel));
-    EXPECT_TRUE(form->FindPopupMenu->actions().contains(copyAll));
+    EXPECT_TRUE(FindControl<QMenu>(*form, u"FindPopupMenu"_s)->actions().contains(copySel));
+    EXPECT_TRUE(FindControl<QMenu>(*form, u"FindPopupMenu"_s)->actions().contains(copyAll));
 }
 
 TEST_F(SearchPageTest, HistoryKeepsOneItemPerWordNewestFirstAcrossARestart)
@@ -178,12 +184,13 @@ TEST_F(SearchPageTest, HistoryKeepsOneItemPerWordNewestFirstAcrossARestart)
         auto form = StartOnFindPage();
         for (const QString &word : { u"会議"_s, u"歯医者"_s, u"会議"_s, u"会議"_s, u"other"_s })
             Search(*form, word);
-        EXPECT_EQ(History(form->FindStrComboBox),
+        EXPECT_EQ(History(FindControl<QComboBox>(*form, u"FindStrComboBox"_s)),
                   (QStringList { u"other"_s, u"会議"_s, u"歯医者"_s }));
         ASSERT_TRUE(form->close());
     }
     auto again = Start();
-    EXPECT_EQ(History(again->FindStrComboBox), (QStringList { u"other"_s, u"会議"_s, u"歯医者"_s }));
+    EXPECT_EQ(History(FindControl<QComboBox>(*again, u"FindStrComboBox"_s)),
+              (QStringList { u"other"_s, u"会議"_s, u"歯医者"_s }));
 }
 
 TEST_F(SearchPageTest, Screenshots)
@@ -192,18 +199,20 @@ TEST_F(SearchPageTest, Screenshots)
     if (target.isEmpty())
         GTEST_SKIP() << "LV_SCREENSHOT_DIR not set";
     QDir().mkpath(target);
-    Folder.Write(u"LV_MEMO.TXT"_s,
-                 u"買い物: 牛乳、パン\r\n電話: 歯医者の予約\r\n"_s.toUtf8().prepend("\xEF\xBB\xBF"));
+    Folder.Write(
+        u"LV_MEMO.TXT"_s,
+        u"買い物: 牛乳、パン\r\n電話: 歯医者の予約\r\n"_s.toUtf8().prepend("\xEF\xBB\xBF"));
     auto form = StartOnFindPage();
     Search(*form, u"会議"_s);
-    form->FindListBox->setCurrentRow(0);
+    FindControl<QListWidget>(*form, u"FindListBox"_s)->setCurrentRow(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(target + u"/search.png"_s));
     form->findChild<QAction *>(u"ChgMemoAction"_s)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(target + u"/memo.png"_s));
-    form->RzPageControl1->SetActivePage(form->OptSheet);
-    form->RzPageControl2->SetActivePageIndex(0);
+    FindControl<PageControl>(*form, u"RzPageControl1"_s)
+        ->SetActivePage(FindControl<QWidget>(*form, u"OptSheet"_s));
+    FindControl<PageControl>(*form, u"RzPageControl2"_s)->SetActivePageIndex(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form->grab().save(target + u"/data-options.png"_s));
 }

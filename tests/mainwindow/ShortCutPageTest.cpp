@@ -1,5 +1,6 @@
 // The shortcut page driven on the real window: the listed commands, assigning, the
 // duplicate check, removing, and the section "ShortCut" at close.
+#include "FindControl.h"
 #include "WindowFixture.h"
 
 #include "PageControl.h"
@@ -18,8 +19,8 @@ namespace {
 
 int ActionIndex(const TLorvaneForm &form, const QString &name)
 {
-    for (int i = 0; i < form.ActionList1.size(); ++i) {
-        if (form.ActionList1[i]->objectName() == name)
+    for (int i = 0; i < form.Actions().size(); ++i) {
+        if (form.Actions()[i]->objectName() == name)
             return i;
     }
     return -1;
@@ -27,7 +28,7 @@ int ActionIndex(const TLorvaneForm &form, const QString &name)
 
 void ClickLine(TLorvaneForm &form, int row)
 {
-    QListWidget *list = form.ShortCutList;
+    QListWidget *list = FindControl<QListWidget>(form, u"ShortCutList"_s);
     list->scrollToItem(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(row)).center());
@@ -35,10 +36,11 @@ void ClickLine(TLorvaneForm &form, int row)
 
 void Compose(TLorvaneForm &form, bool shift, bool ctrl, bool alt, const QString &key)
 {
-    form.ShiftCheckBox->setChecked(shift);
-    form.CtrlCheckBox->setChecked(ctrl);
-    form.AltCheckBox->setChecked(alt);
-    form.KeyComboBox->setCurrentIndex(form.KeyComboBox->findText(key));
+    FindControl<QCheckBox>(form, u"ShiftCheckBox"_s)->setChecked(shift);
+    FindControl<QCheckBox>(form, u"CtrlCheckBox"_s)->setChecked(ctrl);
+    FindControl<QCheckBox>(form, u"AltCheckBox"_s)->setChecked(alt);
+    FindControl<QComboBox>(form, u"KeyComboBox"_s)
+        ->setCurrentIndex(FindControl<QComboBox>(form, u"KeyComboBox"_s)->findText(key));
 }
 
 } // namespace
@@ -48,34 +50,34 @@ TEST_F(WindowTest, ShortCutPageListsTheCommandsWithTheirStoredShortcuts)
     WriteSettings(u"[ShortCut]\r\nTodayMsgAction=ctrl+shift+f1\r\nNxtDayAction=^N\r\n"
                   u"BefDayAction=Ctrl+Nonsense\r\nStartFindAction=Alt+F\r\n"_s);
     auto form = Start();
-    QListWidget *list = form->ShortCutList;
+    QListWidget *list = FindControl<QListWidget>(*form, u"ShortCutList"_s);
     ASSERT_EQ(list->count(), 26);
     EXPECT_EQ(list->item(1)->text(), u"次の日に移動\tCtrl+N"_s);
     EXPECT_EQ(list->item(2)->text(), u"前の日に移動\t"_s);
     EXPECT_EQ(list->item(23)->text(), u"本日のお知らせを表示\tShift+Ctrl+F1"_s);
     EXPECT_EQ(list->item(25)->text(), u"ヘルプ\t"_s);
     QStringList categories;
-    for (int i = 0; i < form->CategoryComboBox->count(); ++i)
-        categories.append(form->CategoryComboBox->itemText(i));
+    for (int i = 0; i < FindControl<QComboBox>(*form, u"CategoryComboBox"_s)->count(); ++i)
+        categories.append(FindControl<QComboBox>(*form, u"CategoryComboBox"_s)->itemText(i));
     EXPECT_EQ(categories, (QStringList { u"移動"_s, u"切り換え"_s, u"その他"_s }));
-    EXPECT_EQ(form->CategoryComboBox->currentIndex(), 0);
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"CategoryComboBox"_s)->currentIndex(), 0);
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(form->KeyComboBox->count(), kKeyNameCount);
-    EXPECT_EQ(form->KeyComboBox->currentIndex(), -1);
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"KeyComboBox"_s)->count(), kKeyNameCount);
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"KeyComboBox"_s)->currentIndex(), -1);
 
     // A click shows the line's shortcut in the boxes and its category.
     ClickLine(*form, 23);
-    EXPECT_TRUE(form->ShiftCheckBox->isChecked());
-    EXPECT_TRUE(form->CtrlCheckBox->isChecked());
-    EXPECT_FALSE(form->AltCheckBox->isChecked());
-    EXPECT_EQ(form->KeyComboBox->currentText(), u"F1"_s);
-    EXPECT_EQ(form->CategoryComboBox->currentText(), u"その他"_s);
+    EXPECT_TRUE(FindControl<QCheckBox>(*form, u"ShiftCheckBox"_s)->isChecked());
+    EXPECT_TRUE(FindControl<QCheckBox>(*form, u"CtrlCheckBox"_s)->isChecked());
+    EXPECT_FALSE(FindControl<QCheckBox>(*form, u"AltCheckBox"_s)->isChecked());
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"KeyComboBox"_s)->currentText(), u"F1"_s);
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"CategoryComboBox"_s)->currentText(), u"その他"_s);
 
     // Choosing a category selects its first command and leaves the boxes alone.
-    form->CategoryComboBox->setCurrentIndex(1);
-    emit form->CategoryComboBox->activated(1);
+    FindControl<QComboBox>(*form, u"CategoryComboBox"_s)->setCurrentIndex(1);
+    emit FindControl<QComboBox>(*form, u"CategoryComboBox"_s)->activated(1);
     EXPECT_EQ(list->currentRow(), ActionIndex(*form, u"ChgMemo1Action"_s));
-    EXPECT_EQ(form->KeyComboBox->currentText(), u"F1"_s);
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"KeyComboBox"_s)->currentText(), u"F1"_s);
 
     ASSERT_TRUE(form->close());
     const UsrIniFile ini(Folder.FilePath(u"Lorvane.INI"_s));
@@ -94,34 +96,38 @@ TEST_F(WindowTest, AssigningRefusesDuplicatesAndRemovingClearsTheShortcut)
     auto form = Start();
     const int nxtNew = ActionIndex(*form, u"NxtNewAction"_s);
     const int befDay = ActionIndex(*form, u"BefDayAction"_s);
-    QAction *befDayAction = form->ActionList1[befDay];
+    QAction *befDayAction = form->Actions()[befDay];
 
     ClickLine(*form, nxtNew);
     Compose(*form, false, true, false, u"N"_s);
-    form->SKChgBtn->click();
+    FindControl<QPushButton>(*form, u"SKChgBtn"_s)->click();
     ASSERT_EQ(Messages.Messages.size(), 1);
     EXPECT_EQ(Messages.Messages[0].text, u"ショートカットキーが重複しています"_s);
     EXPECT_EQ(Messages.Messages[0].kind, ShownMessage::Kind::Error);
-    EXPECT_TRUE(form->ActionList1[nxtNew]->shortcut().isEmpty());
-    EXPECT_EQ(form->ShortCutList->item(nxtNew)->text(), u"次の新月に移動\t"_s);
+    EXPECT_TRUE(form->Actions()[nxtNew]->shortcut().isEmpty());
+    EXPECT_EQ(FindControl<QListWidget>(*form, u"ShortCutList"_s)->item(nxtNew)->text(),
+              u"次の新月に移動\t"_s);
 
     // No key composes no shortcut, which equals every other command without one.
     Compose(*form, false, false, false, u""_s);
-    form->SKChgBtn->click();
+    FindControl<QPushButton>(*form, u"SKChgBtn"_s)->click();
     EXPECT_EQ(Messages.Messages.size(), 2);
 
     ClickLine(*form, befDay);
     Compose(*form, true, false, true, u"PgUp"_s);
-    form->SKChgBtn->click();
+    FindControl<QPushButton>(*form, u"SKChgBtn"_s)->click();
     EXPECT_EQ(Messages.Messages.size(), 2);
-    EXPECT_EQ(form->ShortCutList->item(befDay)->text(), u"前の日に移動\tShift+Alt+PgUp"_s);
+    EXPECT_EQ(FindControl<QListWidget>(*form, u"ShortCutList"_s)->item(befDay)->text(),
+              u"前の日に移動\tShift+Alt+PgUp"_s);
     EXPECT_EQ(befDayAction->shortcut(),
               QKeySequence(Qt::ShiftModifier | Qt::AltModifier | Qt::Key_PageUp));
 
     // For a person to look at: the shortcut column at its tab stop.
     if (const QString target = qEnvironmentVariable("LV_SCREENSHOT_DIR"); !target.isEmpty()) {
-        form->RzPageControl1->SetActivePage(form->OptSheet);
-        form->RzPageControl2->SetActivePage(form->findChild<QWidget *>(u"Opt6TabSheet"_s));
+        FindControl<PageControl>(*form, u"RzPageControl1"_s)
+            ->SetActivePage(FindControl<QWidget>(*form, u"OptSheet"_s));
+        FindControl<PageControl>(*form, u"RzPageControl2"_s)
+            ->SetActivePage(form->findChild<QWidget *>(u"Opt6TabSheet"_s));
         QCoreApplication::processEvents();
         EXPECT_TRUE(form->grab().save(target + u"/shortcut-page.png"_s));
     }
@@ -132,24 +138,25 @@ TEST_F(WindowTest, AssigningRefusesDuplicatesAndRemovingClearsTheShortcut)
 
     // Another command's own shortcut may be given again to it.
     ClickLine(*form, ActionIndex(*form, u"NxtDayAction"_s));
-    form->SKChgBtn->click();
+    FindControl<QPushButton>(*form, u"SKChgBtn"_s)->click();
     EXPECT_EQ(Messages.Messages.size(), 2);
 
     ClickLine(*form, befDay);
-    form->ClrBtn->click();
-    EXPECT_EQ(form->ShortCutList->item(befDay)->text(), u"前の日に移動\t"_s);
+    FindControl<QPushButton>(*form, u"ClrBtn"_s)->click();
+    EXPECT_EQ(FindControl<QListWidget>(*form, u"ShortCutList"_s)->item(befDay)->text(),
+              u"前の日に移動\t"_s);
     EXPECT_TRUE(befDayAction->shortcut().isEmpty());
-    EXPECT_FALSE(form->ShiftCheckBox->isChecked());
-    EXPECT_FALSE(form->AltCheckBox->isChecked());
-    EXPECT_EQ(form->KeyComboBox->currentIndex(), -1);
+    EXPECT_FALSE(FindControl<QCheckBox>(*form, u"ShiftCheckBox"_s)->isChecked());
+    EXPECT_FALSE(FindControl<QCheckBox>(*form, u"AltCheckBox"_s)->isChecked());
+    EXPECT_EQ(FindControl<QComboBox>(*form, u"KeyComboBox"_s)->currentIndex(), -1);
 
     // Nothing selected: both buttons do nothing.
-    form->ShortCutList->setCurrentRow(-1);
+    FindControl<QListWidget>(*form, u"ShortCutList"_s)->setCurrentRow(-1);
     Compose(*form, false, true, false, u"Q"_s);
-    form->SKChgBtn->click();
-    form->ClrBtn->click();
+    FindControl<QPushButton>(*form, u"SKChgBtn"_s)->click();
+    FindControl<QPushButton>(*form, u"ClrBtn"_s)->click();
     EXPECT_EQ(Messages.Messages.size(), 2);
-    EXPECT_EQ(form->ActionList1[ActionIndex(*form, u"NxtDayAction"_s)]->shortcut(),
+    EXPECT_EQ(form->Actions()[ActionIndex(*form, u"NxtDayAction"_s)]->shortcut(),
               QKeySequence(u"Ctrl+N"_s));
 
     ASSERT_TRUE(form->close());

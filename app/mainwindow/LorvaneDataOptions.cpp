@@ -26,6 +26,8 @@ void TLorvaneForm::ConnectDataOptions()
     onClick(u"RefBackupBtn"_s, &TLorvaneForm::RefBackupBtnClick);
     onClick(u"RefInfoBtn"_s, &TLorvaneForm::RefInfoBtnClick);
     onClick(u"MergeBtn"_s, &TLorvaneForm::MergeBtnClick);
+    onClick(u"ICalExportBtn"_s, &TLorvaneForm::ICalExportBtnClick);
+    onClick(u"ICalImportBtn"_s, &TLorvaneForm::ICalImportBtnClick);
     KeyDownFilter::Install(OptBackupDirEdit,
                            [this](QKeyEvent *event) { return OptBackupDirEditKeyDown(event); });
     KeyDownFilter::Install(OptInfFileEdit,

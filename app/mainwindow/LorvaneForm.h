@@ -227,6 +227,8 @@ private:
     bool OptInfFileEditKeyDown(QKeyEvent *event);
     void MergeBtnClick();
     void DatSavExecute();
+    void ICalExportBtnClick();
+    void ICalImportBtnClick();
     void DatSavActionUpdate();
     void FillArchiveYears();
 

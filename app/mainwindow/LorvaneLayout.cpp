@@ -378,6 +378,15 @@ QWidget *TLorvaneForm::CreateDataOptionPage()
     }
     groupLayout->setColumnStretch(2, 1);
     layout->addWidget(group, row++, 0, 1, 3);
+
+    auto *icalGroup = Named(new QGroupBox(u"他の予定表ソフトとの交換"_s, page), u"ICalGroupBox"_s);
+    auto *icalLayout = new QHBoxLayout(icalGroup);
+    icalLayout->addWidget(
+        Named(new QPushButton(u"iCalendarに書き出し..."_s, icalGroup), u"ICalExportBtn"_s));
+    icalLayout->addWidget(
+        Named(new QPushButton(u"iCalendarから読み込み..."_s, icalGroup), u"ICalImportBtn"_s));
+    icalLayout->addStretch(1);
+    layout->addWidget(icalGroup, row++, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(row, 1);
     return page;

@@ -14,9 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A rule that would run on past this many instances before reaching the range (an event
-// every minute for years) is read no further.
+// A rule that would run on past this many instances before reaching the end of the range
+// (an event every minute for years) is read no further; nor are any rules of a file once
+// all of its rules together have run this far, so that no file can keep the program busy.
 constexpr int kMaxInstancesPerRule = 200000;
+constexpr int kMaxInstancesPerFile = 2000000;
 
 constexpr qint64 kSecondsPerDay = 86400;
 
@@ -116,12 +118,15 @@ bool IsCancelled(icalcomponent *event)
     return icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED;
 }
 
-// The instances of the event up to the last day of the range: DTSTART or the RRULEs'
-// instances, plus RDATEs, less EXDATEs and the instances that overrides replace.
+// The instances of the event that can reach into the days firstDay..lastDay: DTSTART or
+// the RRULEs' instances, plus RDATEs, less EXDATEs and the instances that overrides
+// replace. Each instance a rule yields uses up one of the budget.
 std::vector<Instance> InstancesOf(icalcomponent *event, icalcomponent *calendar,
                                   const EventShape &shape, const std::vector<Instance> &replaced,
-                                  QDate lastDay)
+                                  QDate firstDay, QDate lastDay, int &budget)
 {
+    // An instance that starts this early ends before the range.
+    const QDate earliest = firstDay.addDays(-(shape.Days + shape.Seconds / kSecondsPerDay + 2));
     std::vector<Instance> instances;
     bool ruled = false;
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
@@ -130,11 +135,12 @@ std::vector<Instance> InstancesOf(icalcomponent *event, icalcomponent *calendar,
         icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(p), shape.Start);
         if (!it)
             continue;
-        for (int n = 0; n < kMaxInstancesPerRule; ++n) {
+        for (int n = 0; n < kMaxInstancesPerRule && budget > 0; ++n, --budget) {
             const icaltimetype next = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(next) || DateOf(next) > lastDay)
                 break;
-            instances.push_back(InstanceOf(next, shape.Zone));
+            if (DateOf(next) >= earliest)
+                instances.push_back(InstanceOf(next, shape.Zone));
         }
         icalrecur_iterator_free(it);
     }
@@ -200,6 +206,7 @@ private:
     QString Utf8Text(const char *text);
 
     const CalendarImportOptions &m_options;
+    int m_budget = kMaxInstancesPerFile;
 };
 
 void Reader::ReadCalendar(icalcomponent *calendar)
@@ -255,7 +262,8 @@ void Reader::ReadEvent(icalcomponent *event, icalcomponent *calendar,
     }
 
     const QDate lastDay = m_options.To.addDays(1);
-    for (const Instance &instance : InstancesOf(event, calendar, *shape, replaced, lastDay)) {
+    for (const Instance &instance :
+         InstancesOf(event, calendar, *shape, replaced, m_options.From, lastDay, m_budget)) {
         if (shape->AllDay) {
             for (int i = 0; i < shape->Days; ++i)
                 Add(m_options.Category, instance.WallDate.addDays(i), summary);

@@ -47,6 +47,7 @@ constexpr qsizetype kMaxCalendarBytes = 32 * 1024 * 1024;
 // Events: all-day ones give "SUMMARY" on each of their days, timed ones "HH:MM SUMMARY"
 // on the day they start and "SUMMARY" on the further days they run into. RRULE, RDATE,
 // EXDATE and RECURRENCE-ID overrides are followed; cancelled events and everything that
-// is not a VEVENT are left out. Events this program exported (their UID says so) go back
-// to their own category with their whole text.
+// is not a VEVENT are left out. Rules are followed only so far (limits in the source): one
+// every second since 1970 gives up before it reaches the range. Events this program
+// exported (their UID says so) go back to their own category with their whole text.
 CalendarReading ReadCalendar(const QByteArray &bytes, const CalendarImportOptions &options);

@@ -137,6 +137,18 @@ TEST(CalendarImportTest, EventWithoutUsableStartIsCountedNotGuessed)
     EXPECT_EQ(reading.Notes[0].Text, u"（件名なし）"_s);
 }
 
+TEST(CalendarImportTest, RuleThatNeverReachesTheRangeGivesUpAndTheRestIsRead)
+{
+    const QByteArray bytes = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                             "BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:tick\r\n"
+                             "DTSTART:19700101T000000Z\r\nRRULE:FREQ=SECONDLY\r\nEND:VEVENT\r\n"
+                             "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:ok\r\n"
+                             "DTSTART;VALUE=DATE:20240302\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const CalendarReading reading = ReadCalendar(bytes, Range(kMarch1, kMarch31));
+    ASSERT_EQ(reading.Notes.size(), 1u);
+    EXPECT_EQ(reading.Notes[0].Text, u"ok"_s);
+}
+
 TEST(CalendarImportTest, FilesThatAreNoCalendarChangeNothing)
 {
     const QByteArray google = Fixture(u"google.ics"_s);

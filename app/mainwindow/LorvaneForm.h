@@ -233,7 +233,9 @@ private:
     void FillArchiveYears();
 
     int StartWeekIndex() const;
-    QString ProgramDir() const { return Location.ProgramDir(); }
+    // The folder the user's files and relative paths start from: the program's own folder
+    // only in a portable copy.
+    QString ProgramDir() const { return Location.UserDir(); }
 
     // Construction of the controls.
     void CreateActions();

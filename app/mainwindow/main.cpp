@@ -11,6 +11,7 @@
 #include "Userfunc.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <exception>
 
@@ -35,8 +36,13 @@ int main(int argc, char *argv[])
     QApplication::setFont(DefaultApplicationFont());
     QApplication::setWindowIcon(QIcon(u":/icons/lorvane.png"_s));
 
+    const ProgramLocation location = ProgramLocation::FromApplication();
+    // Without its folders the program still shows the calendar; each save then says it failed.
+    if (!location.MakeUserDirs())
+        ShowErrorMessage(u"設定とデータを保存するフォルダーを作成できません\n%1\n%2"_s.arg(
+            QFileInfo(location.SettingsPath()).absolutePath(), location.UserDir()));
     try {
-        TLorvaneForm lorvaneForm(ProgramLocation::FromApplication());
+        TLorvaneForm lorvaneForm(location);
         TTodayMsgForm todayMsgForm(lorvaneForm.NoticeSource(), &lorvaneForm);
         TModalScrForm modalScrForm(&lorvaneForm);
         lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);

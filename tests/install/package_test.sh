@@ -56,6 +56,22 @@ echo "== the staged lvcal finds its library"
 grep -q '旧 1月 6日 癸卯 赤口' "$work/lvcal.out" || fail "lvcal printed no almanac: $(cat "$work/lvcal.err")"
 [[ ! -s $work/lvcal.err ]] || fail "lvcal complained: $(cat "$work/lvcal.err")"
 
+echo "== the staged program loads its library and keeps the user's files in the XDG folders"
+mkdir -m 0700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    QT_QPA_PLATFORM=offscreen "$root/bin/Lorvane" &
+program=$!
+loaded() { grep -q "$root/$libdir/libkoyomi.so.1.0.0" "/proc/$program/maps" 2>/dev/null; }
+for ((i = 0; i < 600; i++)); do loaded && break; sleep 0.1; done
+if ! loaded; then
+    kill -KILL "$program"
+    fail "the staged Lorvane did not load $prefix/$libdir/libkoyomi.so.1"
+fi
+kill -TERM "$program"
+wait "$program" || fail "the staged Lorvane ended with $?"
+grep -q '^WinWidth=' "$work/config/Lorvane/Lorvane.INI" || fail "no settings in XDG_CONFIG_HOME"
+[[ -d $work/data/Lorvane ]] || fail "no data folder in XDG_DATA_HOME"
+
 echo "== desktop entry and AppStream metainfo"
 desktop-file-validate "$root/share/applications/lorvane.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/jp.lorvane.Lorvane.metainfo.xml"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -17,9 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A copy of the program and its library in a temporary folder, so its settings and data
-// land there.
-QString InstallProgram(const TestFolder &folder)
+enum class Copy { Portable, Installed };
+
+// A copy of the program and its library in a temporary folder. A portable copy has its
+// settings file beside it, so its settings and data land there.
+QString InstallProgram(const TestFolder &folder, Copy copy = Copy::Portable)
 {
     const QString bin = QCoreApplication::applicationDirPath();
     for (const QString &name : { u"Lorvane"_s, u"libkoyomi.so"_s }) {
@@ -28,12 +31,16 @@ QString InstallProgram(const TestFolder &folder)
             return {};
         QFile::setPermissions(target, QFile::permissions(bin + u'/' + name));
     }
+    if (copy == Copy::Portable)
+        folder.Write(u"Lorvane.INI"_s, {});
     return folder.FilePath(u"Lorvane"_s);
 }
 
-void Prepare(QProcess &process, const QString &program)
+void Prepare(QProcess &process, const QString &program,
+             const QProcessEnvironment &extra = QProcessEnvironment())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     // Leaks inside system libraries at exit are not this test's subject.
     environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
@@ -78,4 +85,37 @@ TEST(ProgramProcess, SecondCopyEndsAndTerminationSavesTheFirst)
     // The close query ran: the settings were written and the data left as it was.
     EXPECT_TRUE(folder.Read(u"Lorvane.INI"_s).contains("WinWidth="));
     EXPECT_EQ(folder.Read(u"LV_DATA.TXT"_s), QByteArray("0020240228=kept\r\n"));
+}
+
+// An installed copy keeps the settings and data in the XDG folders and leaves its own
+// folder alone, even when a data file lies there.
+TEST(ProgramProcess, InstalledCopyUsesTheUsersFolders)
+{
+    TestFolder folder;
+    const QString program = InstallProgram(folder, Copy::Installed);
+    ASSERT_FALSE(program.isEmpty()) << "the program must be built beside the tests";
+    folder.Write(u"LV_DATA.TXT"_s, "0020240101=beside the program\r\n");
+    TestFolder home;
+    const QString data = home.FilePath(u"data/Lorvane"_s);
+    ASSERT_TRUE(QDir().mkpath(data));
+    home.Write(u"data/Lorvane/LV_DATA.TXT"_s, "0020240228=kept\r\n");
+
+    QProcessEnvironment xdg;
+    xdg.insert(u"XDG_CONFIG_HOME"_s, home.FilePath(u"config"_s));
+    xdg.insert(u"XDG_DATA_HOME"_s, home.FilePath(u"data"_s));
+    QProcess process;
+    Prepare(process, program, xdg);
+    process.start();
+    ASSERT_TRUE(process.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(FirstCopyListens, 20000));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitCode(), 0);
+
+    const QByteArray settings = home.Read(u"config/Lorvane/Lorvane.INI"_s);
+    EXPECT_TRUE(settings.contains("WinWidth="));
+    EXPECT_TRUE(settings.contains("DataFile=" + data.toUtf8() + "/LV_DATA.TXT"));
+    EXPECT_EQ(home.Read(u"data/Lorvane/LV_DATA.TXT"_s), QByteArray("0020240228=kept\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.FilePath(u"Lorvane.INI"_s)));
+    EXPECT_EQ(folder.Read(u"LV_DATA.TXT"_s), QByteArray("0020240101=beside the program\r\n"));
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
@@ -100,9 +101,18 @@ TEST(ProgramProcess, InstalledCopyUsesTheUsersFolders)
     ASSERT_TRUE(QDir().mkpath(data));
     home.Write(u"data/Lorvane/LV_DATA.TXT"_s, "0020240228=kept\r\n");
 
+    // A runtime folder of its own, so that the other process tests' copies are not "the
+    // first copy" for this one; this process looks for its socket there too.
+    const QString runtime = home.FilePath(u"runtime"_s);
+    ASSERT_TRUE(QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    const auto restoreRuntime = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", oldRuntime); });
+
     QProcessEnvironment xdg;
     xdg.insert(u"XDG_CONFIG_HOME"_s, home.FilePath(u"config"_s));
     xdg.insert(u"XDG_DATA_HOME"_s, home.FilePath(u"data"_s));
+    xdg.insert(u"XDG_RUNTIME_DIR"_s, runtime);
     QProcess process;
     Prepare(process, program, xdg);
     process.start();

@@ -3,15 +3,10 @@
 // application font (without a desktop the default would have no Japanese glyphs).
 #pragma once
 
+#include "ProgramFonts.h"
+
 class QCoreApplication;
-class QFont;
 
 // Loads Qt's Japanese translation (standard buttons read "はい"/"いいえ"); false when it
 // is not installed, which leaves Qt's English texts.
 bool LoadQtTranslation(QCoreApplication &application);
-
-// Maps the Windows font names that settings files hold onto the installed fonts.
-void InstallFontSubstitutes();
-
-// The font of the program's windows unless a setting says otherwise.
-QFont DefaultApplicationFont();

@@ -5,6 +5,7 @@
 #include "IcsMode.h"
 #include "MonthMode.h"
 #include "NotesMode.h"
+#include "PdfMode.h"
 #include "TsvMode.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const LvcalMode *const kModes[] = {
+    &kPdfMode,
     &kNotesMode,
     &kTsvMode,
     &kIcsMode,

@@ -168,18 +168,24 @@ public:
     {
         char previous[kKeyLength] = {};
         qsizetype previousLength = 0;
-        for (qsizetype start = m_begin; start < End(); start = NextLine(start)) {
-            const qsizetype end = LineEnd(start);
-            if (end > start && std::memchr(m_bytes.data() + start, '\r', size_t(end - start)))
+        for (qsizetype start = m_begin; start < End();) {
+            const qsizetype newline = NewlineFrom(start);
+            const char *line = m_bytes.data() + start;
+            // A CR may only stand right before the LF.
+            const void *cr = std::memchr(line, '\r', size_t(newline - start));
+            if (cr && static_cast<const char *>(cr) != m_bytes.data() + newline - 1)
                 return false;
+            const qsizetype end = cr ? newline - 1 : newline;
             char key[kKeyLength];
             const qsizetype length = std::min(end - start, kKeyLength);
             for (qsizetype i = 0; i < length; ++i)
-                key[i] = Fold(m_bytes[start + i]);
-            if (QByteArrayView(key, length) < QByteArrayView(previous, previousLength))
+                key[i] = Fold(line[i]);
+            const int order = std::memcmp(key, previous, size_t(std::min(length, previousLength)));
+            if (order < 0 || (order == 0 && length < previousLength))
                 return false;
             std::copy_n(key, length, previous);
             previousLength = length;
+            start = newline + 1;
         }
         return true;
     }

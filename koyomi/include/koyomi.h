@@ -2,7 +2,11 @@
  * Call SetdataDll first for each date; every other function works on the date and observer
  * it stored (one process-wide state, no handles). Pointers are places the caller owns. A
  * returned char * points into one static Shift-JIS buffer that the next text-returning call
- * overwrites: copy it at once. Nothing is validated and no error is reported.
+ * overwrites: copy it at once. Nothing is validated and no error is reported beyond what
+ * each function states; results for years outside 1901-2099 are not meaningful, but every
+ * call returns promptly for any argument: a year or day beyond +-1,000,000 or a month
+ * beyond +-10,000 is taken at that bound, and a non-finite position or hour makes the
+ * searches fail (MoonDll 0, MoonageDll 99.0).
  * Hours are Japan Standard Time (UT + 9 h) counted from 0:00 of the current date. */
 #ifndef KOYOMI_H
 #define KOYOMI_H

@@ -4,6 +4,7 @@
 #include "series.h"
 #include "sun_days.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -75,6 +76,11 @@ int SolarMonthNumber(double c)
 int SetData(double latitude, double longitude, double height, int year, int month, int day,
             int &solarMonth)
 {
+    // Far beyond any calendar a date is taken at the bound, so that day numbers and the sums
+    // made of them stay inside int.
+    year = std::clamp(year, -kYearBound, kYearBound);
+    month = std::clamp(month, -kMonthBound, kMonthBound);
+    day = std::clamp(day, -kDayBound, kDayBound);
     State.ObserverHeight = height;
     State.ObserverLongitude = 0.000046047 * latitude + 1.000083049 * longitude - 0.010041;
     State.ObserverLatitude = 1.00010696 * latitude - 0.000017467 * longitude - 0.0046024;

@@ -27,6 +27,12 @@ int ModifiedJulianDay(double c);
 // the reduced end-of-day sun longitude in State.EndOfDaySunLongitude. Plain time argument.
 int SolarMonthNumber(double c);
 
+// A year, month or day beyond these is taken at the bound: the day counts then stay within
+// ±500 million days (the month enters the count squared, through the leap-day terms).
+constexpr int kYearBound = 1'000'000;
+constexpr int kMonthBound = 10'000;
+constexpr int kDayBound = 1'000'000;
+
 // Stores the observer (world datum in, Tokyo datum kept) and the date, writes the solar
 // month and returns the weekday, 0 Sunday .. 6 Saturday.
 int SetData(double latitude, double longitude, double height, int year, int month, int day,

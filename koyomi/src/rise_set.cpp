@@ -44,6 +44,7 @@ double Obliquity(double ephemerisYears)
 // lower, is nearer.
 double FoldTransit(double x)
 {
+    x = TakeTurns(x, 180.0);
     while (x < 0.0)
         x += 180.0;
     while (x > 0.0)
@@ -123,7 +124,7 @@ bool MoonEventSearch(int type, double startHour)
             hourAngle = current;
         } else {
             hourAngle = type == 1 ? -AcosDeg(c) : AcosDeg(c);
-            d = hourAngle - current;
+            d = TakeTurns(hourAngle - current, 360.0);
             while (d > 180.0)
                 d -= 360.0;
             while (d < -180.0)
@@ -182,10 +183,14 @@ void SunEventSearch(int type)
         current = theta - alpha;
         double d;
         if (type == 1 || type == 4) {
+            if (current > 0.0)
+                current = TakeTurns(current, 180.0);
             while (current > 0.0)
                 current -= 180.0;
             d = h0HourAngle - current;
         } else if (type == 2 || type == 5) {
+            if (current < 0.0)
+                current = TakeTurns(current, 180.0);
             while (current < 0.0)
                 current += 180.0;
             d = h0HourAngle - current;

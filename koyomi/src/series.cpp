@@ -4,6 +4,7 @@
 #include "series_terms.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 
 namespace koyomi {
@@ -38,8 +39,22 @@ double AcosDeg(double x)
     return std::acos(x) * kDegreesPerRadian;
 }
 
+double TakeTurns(double x, double turn)
+{
+    // A hundred turns a loop may take one by one; beyond that fmod, which is exact.
+    constexpr double kLoopLimit = 36000.0;
+    if (!std::isfinite(x))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (std::fabs(x) <= kLoopLimit)
+        return x;
+    const double r = std::fmod(x, turn);
+    // Turn by turn a multiple of the turn ends on +0, fmod of a negative one gives -0.
+    return r == 0.0 ? 0.0 : r;
+}
+
 double NormalizeDegrees(double x)
 {
+    x = TakeTurns(x, 360.0);
     if (x > 360.0) {
         x -= 360.0;
         while (x >= 360.0)

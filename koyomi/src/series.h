@@ -15,6 +15,13 @@ double AtanDeg(double x); // result in degrees
 double AsinDeg(double x);
 double AcosDeg(double x);
 
+// Given an angle x and a turn (360 or 180 degrees), returns x with whole turns taken off in
+// one step when |x| is beyond what the callers' loops of single turns cover at once (far
+// outside the years the library is meant for); the result is exact, so a loop then ends on
+// the value it would have reached turn by turn. A non-finite x gives NaN, on which every
+// search ends as failed instead of looping for ever.
+double TakeTurns(double x, double turn);
+
 // Reduces x to 0..360 by whole turns. A loop, not fmod: exactly 360 must come back
 // unchanged, and the order of the tests is part of the result (361 → 1, 360 → 360).
 double NormalizeDegrees(double x);

@@ -57,6 +57,8 @@ constexpr TermDegree kTermDegrees[] = {
 // clang-format on
 static_assert(std::size(kTermDegrees) == 31);
 
+constexpr int kMaxTermDaySteps = 400;
+
 struct TermSearchStart
 {
     int Month;
@@ -135,7 +137,9 @@ TermDay TermDayInMonth(int year, int month, int day, double target)
     double previous = 0.0;
     int d = day;
     double l = 0.0;
-    for (;;) {
+    // Every target is reached within days of its start date; a year and a month are enough
+    // for any date, and the bound ends the search for dates where the series mean nothing.
+    for (int step = 0; step < kMaxTermDaySteps; ++step) {
         l = SunLongitudeAt(s);
         if (l > 400.0)
             l = NormalizeDegrees(l);

@@ -30,8 +30,9 @@ struct TermDay
 
 // Given a start date and a target longitude, steps midnight by midnight from 0:00 JST of
 // the start date (dynamical time, longitude unreduced so that 360 is reached) to the first
-// midnight at or past the target; returns the day that ends there. Unbounded: every target
-// used is reached within a year. Leaves the hour and day count in State.
+// midnight at or past the target; returns the day that ends there. Every target used is
+// reached within days; the search gives up after 400 midnights (a date far outside the
+// library's years), with what it reached. Leaves the hour and day count in State.
 TermDay TermDayInMonth(int year, int month, int day, double target);
 
 // The searches that depend on the year alone, cached per year.

@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QtEndian>
 
 #include <algorithm>
+#include <compare>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -145,15 +147,16 @@ public:
         return NextLine(position);
     }
 
-    // The line's first ten bytes against a key, ASCII letters folded as the program's
-    // case-blind sort does: negative, zero or positive.
+    // The line's first ten bytes against a key of digits: negative, zero or positive. Bytes
+    // compare as they are: the program's sort folds letters, but a letter is above every
+    // digit in either case.
     int CompareKey(qsizetype start, QByteArrayView key) const
     {
         const qsizetype end = LineEnd(start);
         for (qsizetype i = 0; i < key.size(); ++i) {
             if (start + i >= end)
                 return -1;
-            const auto a = static_cast<unsigned char>(Fold(m_bytes[start + i]));
+            const auto a = static_cast<unsigned char>(m_bytes[start + i]);
             const auto b = static_cast<unsigned char>(key[i]);
             if (a != b)
                 return a < b ? -1 : 1;
@@ -161,30 +164,29 @@ public:
         return 0;
     }
 
-    // Whether the binary search can be trusted: every line ends in LF or CR LF and the keys
-    // of the lines never go down, as in the program's sorted file. Only bytes are compared;
-    // nothing is decoded.
+    // Whether the binary search can be trusted: every line ends in LF or CR LF and the first
+    // ten bytes of the lines never go down, as in the program's sorted file of keys (a file
+    // whose letters only the program's case-blind sort puts in order is read in full). Only
+    // bytes are compared; nothing is decoded.
     bool Searchable() const
     {
-        char previous[kKeyLength] = {};
-        qsizetype previousLength = 0;
+        const char *bytes = m_bytes.data();
+        // A CR that is not part of CR LF ends a line on its own.
+        for (qsizetype at = m_begin; at < End(); ++at) {
+            const void *cr = std::memchr(bytes + at, '\r', size_t(End() - at));
+            if (!cr)
+                break;
+            at = static_cast<const char *>(cr) - bytes;
+            if (at + 1 < End() && bytes[at + 1] != '\n')
+                return false;
+        }
+        LineKey previous {};
         for (qsizetype start = m_begin; start < End();) {
             const qsizetype newline = NewlineFrom(start);
-            const char *line = m_bytes.data() + start;
-            // A CR may only stand right before the LF.
-            const void *cr = std::memchr(line, '\r', size_t(newline - start));
-            if (cr && static_cast<const char *>(cr) != m_bytes.data() + newline - 1)
+            const LineKey key = KeyOf(start, newline);
+            if (key < previous)
                 return false;
-            const qsizetype end = cr ? newline - 1 : newline;
-            char key[kKeyLength];
-            const qsizetype length = std::min(end - start, kKeyLength);
-            for (qsizetype i = 0; i < length; ++i)
-                key[i] = Fold(line[i]);
-            const int order = std::memcmp(key, previous, size_t(std::min(length, previousLength)));
-            if (order < 0 || (order == 0 && length < previousLength))
-                return false;
-            std::copy_n(key, length, previous);
-            previousLength = length;
+            previous = key;
             start = newline + 1;
         }
         return true;
@@ -225,7 +227,26 @@ private:
         return found ? static_cast<const char *>(found) - m_bytes.data() : End();
     }
 
-    static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    // A line's first ten bytes (zeros past its end) as numbers in byte order, and how many
+    // there are: comparing these compares the bytes, a shorter line first.
+    struct LineKey
+    {
+        quint64 High = 0;
+        quint16 Low = 0;
+        qsizetype Length = 0;
+        auto operator<=>(const LineKey &) const = default;
+    };
+
+    LineKey KeyOf(qsizetype start, qsizetype newline) const
+    {
+        char prefix[kKeyLength] = {};
+        const qsizetype length = std::min(newline - start, kKeyLength);
+        if (length == kKeyLength) // the usual line: a copy of fixed size, made inline
+            std::memcpy(prefix, m_bytes.data() + start, kKeyLength);
+        else
+            std::memcpy(prefix, m_bytes.data() + start, size_t(length));
+        return { qFromBigEndian<quint64>(prefix), qFromBigEndian<quint16>(prefix + 8), length };
+    }
 
     QByteArrayView m_bytes;
     qsizetype m_begin;

@@ -37,7 +37,11 @@ ProgramLocation ProgramLocation::Installed(const QString &programPath, const QSt
 
 ProgramLocation ProgramLocation::FromApplication()
 {
-    const QString program = QCoreApplication::applicationFilePath();
+    return Find(QCoreApplication::applicationFilePath());
+}
+
+ProgramLocation ProgramLocation::Find(const QString &program)
+{
     if (QFileInfo::exists(BesideProgram(program, u".INI"_s)))
         return ProgramLocation(program);
     // The generic folders plus our own name, whatever the application name is set to.

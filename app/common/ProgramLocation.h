@@ -16,8 +16,10 @@ public:
     // An installed program: the settings file in configDir, the other user files in dataDir.
     static ProgramLocation Installed(const QString &programPath, const QString &configDir,
                                      const QString &dataDir);
-    // The running executable: portable when its settings file is beside it, otherwise
+    // The program at programPath: portable when its settings file is beside it, otherwise
     // installed with the user's XDG folders.
+    static ProgramLocation Find(const QString &programPath);
+    // The running executable, as Find decides.
     static ProgramLocation FromApplication();
 
     const QString &ProgramPath() const { return Path; }

@@ -184,14 +184,24 @@ TEST(Agenda, FilesItCannotUse)
     EXPECT_EQ(empty.out, u"");
 }
 
-// Without --data, the data file of the program's settings beside lvcal, relative to the
-// program's folder, or the default file there.
+// A copy of lvcal in a folder of its own, standing for the program's folder.
+QString CopyLvcal(const TestFolder &folder)
+{
+    const QString program = folder.FilePath(u"lvcal"_s);
+    return QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), program)
+        ? program
+        : QString();
+}
+
+// Without --data, the data file of the program's settings, relative to the folder of the
+// user's files, or the default file there. A portable copy (its settings file beside the
+// program) keeps them in the program's folder.
 TEST(Agenda, ReadsTheProgramsDataFile)
 {
     TestFolder folder;
-    const QString program = folder.FilePath(u"lvcal"_s);
-    ASSERT_TRUE(
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), program));
+    const QString program = CopyLvcal(folder);
+    ASSERT_FALSE(program.isEmpty());
+    folder.Write(u"Lorvane.INI"_s, {});
     WriteData(folder, { u"0020240101=既定のファイル"_s }, TextEncoding::Ansi);
     const QStringList args { u"--notes"_s, u"2024-01-01"_s, u"--tsv"_s };
     EXPECT_EQ(Lvcal(args, program).out, u"2024-01-01\t予定1\t既定のファイル\n");
@@ -200,6 +210,31 @@ TEST(Agenda, ReadsTheProgramsDataFile)
     WriteData(folder, { u"0020240101=設定のファイル"_s }, TextEncoding::Utf8Bom,
               u"data/notes.txt"_s);
     folder.Write(u"Lorvane.INI"_s, "\xEF\xBB\xBF[General]\r\nDataFile=data/notes.txt\r\n");
+    EXPECT_EQ(Lvcal(args, program).out, u"2024-01-01\t予定1\t設定のファイル\n");
+}
+
+// An installed program keeps them in the user's XDG folders, whatever lies beside it.
+TEST(Agenda, InstalledReadsTheUsersFolders)
+{
+    TestFolder folder;
+    const QString program = CopyLvcal(folder);
+    ASSERT_FALSE(program.isEmpty());
+    WriteData(folder, { u"0020240101=プログラムの横"_s }, TextEncoding::Ansi);
+    TestFolder home;
+    ASSERT_TRUE(QDir(home.Path()).mkpath(u"config/Lorvane"_s));
+    ASSERT_TRUE(QDir(home.Path()).mkpath(u"data/Lorvane"_s));
+    // lvcal inherits them; each test runs in a process of its own.
+    qputenv("XDG_CONFIG_HOME", home.FilePath(u"config"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", home.FilePath(u"data"_s).toUtf8());
+    const QStringList args { u"--notes"_s, u"2024-01-01"_s, u"--tsv"_s };
+
+    WriteData(home, { u"0020240101=利用者のフォルダー"_s }, TextEncoding::Ansi,
+              u"data/Lorvane/LV_DATA.TXT"_s);
+    EXPECT_EQ(Lvcal(args, program).out, u"2024-01-01\t予定1\t利用者のフォルダー\n");
+
+    WriteData(home, { u"0020240101=設定のファイル"_s }, TextEncoding::Ansi,
+              u"data/Lorvane/notes.txt"_s);
+    home.Write(u"config/Lorvane/Lorvane.INI"_s, "[General]\r\nDataFile=notes.txt\r\n");
     EXPECT_EQ(Lvcal(args, program).out, u"2024-01-01\t予定1\t設定のファイル\n");
 }
 

@@ -1,18 +1,29 @@
-// Opens and closes the input method of a text control.
-// Qt has no call that turns an input method's conversion on or off, and on Linux the
-// input-method frameworks offer no common one either, so here both calls do nothing:
-// OpenStatus reports closed and SetOpenStatus leaves the user's own choice alone. The
-// week view still calls them on enter and exit, so a platform that can is a change here
-// only.
+// Opens and closes the input method of the focused text control.
+// Qt has no call for this, so it goes to the input-method framework over D-Bus: fcitx5's
+// controller acts on the focused input context. IBus has no such switch (its input
+// contexts are always enabled, and which engine means "on" is the user's own setting), so
+// with IBus, or with no framework at all, the switch is unavailable and says why.
 #pragma once
 
-class QWidget;
+#include <QDBusConnection>
+#include <QDBusPendingCall>
+#include <QString>
 
 class InputMethodSwitch
 {
 public:
-    // Whether this platform lets a program open or close the input method.
-    static bool IsAvailable();
-    static bool OpenStatus(const QWidget *control);
-    static void SetOpenStatus(QWidget *control, bool open);
+    // The session bus unless a test gives a private one.
+    explicit InputMethodSwitch(const QDBusConnection &bus = QDBusConnection::sessionBus());
+
+    // Whether a framework that can be switched runs now.
+    bool IsAvailable() const;
+    // Why the switch is unavailable, for the option's tooltip; empty when it is available.
+    QString UnavailableReason() const;
+    // Asks the framework to open or close the input method; opening an open one changes
+    // nothing. Asynchronous, so a framework that hangs never stalls typing; the answer is
+    // only of interest to tests.
+    QDBusPendingCall SetOpen(bool open) const;
+
+private:
+    QDBusConnection Bus;
 };

@@ -1,0 +1,57 @@
+#include "FramePlacement.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+FramePlacement::FramePlacement(QWidget *window)
+    : QObject(window)
+    , Window(window)
+{ }
+
+void FramePlacement::Place(const QRect &bounds)
+{
+    PendingSize = Margins.isNull() ? bounds.size() : QSize();
+    Window->resize(bounds.size().shrunkBy(Margins));
+    if (!Window->testAttribute(Qt::WA_WState_Created)) {
+        // Moved before it exists, a window takes the position as its frame's.
+        Window->move(bounds.topLeft());
+        Window->winId();
+    } else {
+        Window->windowHandle()->setFramePosition(bounds.topLeft());
+    }
+    WatchWindowHandle();
+}
+
+QRect FramePlacement::Bounds() const
+{
+    if (Window->isMaximized() || Window->isFullScreen())
+        return Window->normalGeometry().marginsAdded(Margins);
+    return Window->frameGeometry();
+}
+
+void FramePlacement::WatchWindowHandle()
+{
+    if (Watching || !Window->windowHandle())
+        return;
+    Window->windowHandle()->installEventFilter(this);
+    Watching = true;
+}
+
+bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
+{
+    const QWindow *handle = Window->windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()
+        && !(Window->isMaximized() || Window->isFullScreen())) {
+        const QMargins margins = handle->frameMargins();
+        if (!margins.isNull()) {
+            Margins = margins;
+            if (PendingSize.isValid()) {
+                // The window manager keeps the frame's corner where it is.
+                Window->resize(PendingSize.shrunkBy(margins));
+                PendingSize = QSize();
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -8,6 +8,7 @@
 #include "FontTable.h"
 #include "Holiday.h"
 #include "InfoList.h"
+#include "InputMethodSwitch.h"
 #include "MonthGrid.h"
 #include "Moonage.h"
 #include "NoticeContext.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class FramePlacement;
 class GradientStatusBar;
 class HelpViewer;
 class KoyomiUnit;
@@ -84,6 +86,8 @@ public:
     void SetNoticeWindows(TTodayMsgForm *todayMsgForm, TModalScrForm *modalScrForm);
     // What the notice reads from this window.
     NoticeContext &NoticeSource() { return *this; }
+    // Places the window from the settings before it is first shown.
+    void setVisible(bool visible) override;
 
     // The notice's context.
     UsrIniFile &Settings() override;
@@ -299,6 +303,8 @@ private:
     CalendarTextInputs CalendarInputs() const;
     void SetUpMemoPages();
     void ConnectNotice();
+    void PlaceWindow();
+    void SetUpInputMethodOption();
 
     // Controls, named as their objectNames.
     Panel *CalPanel = nullptr;
@@ -426,6 +432,8 @@ private:
     TModalScrForm *ModalScrForm = nullptr;
     HelpViewer *Help = nullptr;
     SoundPlayer *Sound = nullptr;
+    FramePlacement *Placement = nullptr;
+    InputMethodSwitch ImeSwitch;
 
     CalendarDate Selected;
     CalendarDate Previous;

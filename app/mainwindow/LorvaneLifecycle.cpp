@@ -2,6 +2,7 @@
 #include "LorvaneForm.h"
 
 #include "FileDialogs.h"
+#include "FramePlacement.h"
 #include "GradientStatusBar.h"
 #include "HelpTopics.h"
 #include "HelpViewer.h"
@@ -10,6 +11,7 @@
 #include "PageControl.h"
 #include "PaintBox.h"
 #include "Panel.h"
+#include "ScreenFit.h"
 #include "SettingsKeys.h"
 #include "ShortCutText.h"
 #include "TabControl.h"
@@ -34,7 +36,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,9 @@ constexpr QEvent::Type kAfterShowEvent = QEvent::Type(QEvent::User + 1);
 // The author's web page shown on the version page.
 constexpr QStringView kAuthorPage = u"https://lorvane.jp/";
 
+// Room kept on screen for the title bar before the window manager has told its height.
+constexpr int kTitleBarAllowance = 32;
+
 } // namespace
 
 TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
@@ -73,6 +77,7 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
     setProperty("HelpContext", static_cast<int>(kMainWindowHelp));
     setMinimumSize(300, 200);
     resize(663, 454);
+    Placement = new FramePlacement(this);
 
     CreateActions();
     CreateMenus();
@@ -208,18 +213,32 @@ void TLorvaneForm::SetUpMemoPages()
     }
 }
 
-void TLorvaneForm::FormShow()
+// The stored bounds are the frame's. They are applied before the window first exists,
+// the only time a window manager takes a position as the frame's; bounds that would leave
+// the title bar out of reach are fitted to the screens and written back at once.
+void TLorvaneForm::PlaceWindow()
 {
     UsrIniFile &ini = *SettingsStore;
     WindowPlacement placement;
     const QScreen *screen = QGuiApplication::primaryScreen();
     ini.ReadWindowPlacement(placement, 720, 540, screen ? screen->geometry() : QRect(),
                             int(QGuiApplication::screens().size()));
-    resize(placement.Width, placement.Height);
-    move(placement.Left, placement.Top);
-    if (placement.WindowState == WindowPlacement::Maximized)
+    const WindowPlacement fitted = FitOnScreens(placement, FramePlacement::AvailableAreas(),
+                                                minimumSize(), kTitleBarAllowance);
+    if (fitted.Left != placement.Left || fitted.Top != placement.Top
+        || fitted.Width != placement.Width || fitted.Height != placement.Height) {
+        WindowPlacement corrected = fitted;
+        ini.WriteWindowPlacement(corrected);
+        ini.Save();
+    }
+    Placement->Place(QRect(fitted.Left, fitted.Top, fitted.Width, fitted.Height));
+    if (fitted.WindowState == WindowPlacement::Maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
 
+void TLorvaneForm::FormShow()
+{
+    UsrIniFile &ini = *SettingsStore;
     const int calWidth = ReadInt(ini, Setting::CalWidth);
     Splitter1->setSizes({ calWidth + 1, width() - calWidth - 1 });
     Splitter1->setSizes({ calWidth, width() - calWidth });
@@ -234,6 +253,7 @@ void TLorvaneForm::FormShow()
 
     PlaceDayMemos();
     ReadOptionWidgets();
+    SetUpInputMethodOption();
     ReadColors(ini, Colors);
     ApplyColor(-1, 0);
 
@@ -290,10 +310,7 @@ void TLorvaneForm::FormCloseQuery(bool &canClose)
     WindowPlacement placement;
     if (isMinimized())
         showNormal();
-    // normalGeometry() is the client area; pos() and the restoring move() take the frame.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect bounds = isMaximized() ? normalGeometry().translated(-frame.left(), -frame.top())
-                                       : QRect(pos(), size());
+    const QRect bounds = Placement->Bounds();
     placement.Left = bounds.left();
     placement.Top = bounds.top();
     placement.Width = bounds.width();
@@ -413,6 +430,13 @@ QString TLorvaneForm::PadTabCaption(const QString &text) const
             caption.prepend(u' ');
     }
     return caption;
+}
+
+void TLorvaneForm::setVisible(bool visible)
+{
+    if (visible && !ShowDone && !testAttribute(Qt::WA_WState_Created))
+        PlaceWindow();
+    QMainWindow::setVisible(visible);
 }
 
 void TLorvaneForm::showEvent(QShowEvent *event)

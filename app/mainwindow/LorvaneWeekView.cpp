@@ -396,20 +396,29 @@ void TLorvaneForm::WekMemoChange(QPlainTextEdit *memo)
     Store.SetEntriesModified(true);
 }
 
+// The framework acts on the focused input context, which is this memo's by now. Opening an
+// open input method changes nothing, so no question comes first.
 void TLorvaneForm::WekMemoEnter(QPlainTextEdit *memo)
 {
-    if (memo->isReadOnly() || !IMECheckBox->isChecked())
+    if (memo->isReadOnly() || !IMECheckBox->isChecked() || !IMECheckBox->isEnabled())
         return;
-    if (!InputMethodSwitch::OpenStatus(memo))
-        InputMethodSwitch::SetOpenStatus(memo, true);
+    ImeSwitch.SetOpen(true);
 }
 
 void TLorvaneForm::WekMemoExit(QPlainTextEdit *memo)
 {
-    if (memo->isReadOnly() || !IMECheckBox->isChecked())
+    if (memo->isReadOnly() || !IMECheckBox->isChecked() || !IMECheckBox->isEnabled())
         return;
-    if (InputMethodSwitch::OpenStatus(memo))
-        InputMethodSwitch::SetOpenStatus(memo, false);
+    ImeSwitch.SetOpen(false);
+}
+
+// Without a framework that can be switched the option cannot work: it keeps its stored
+// value but is greyed, and its tooltip says why.
+void TLorvaneForm::SetUpInputMethodOption()
+{
+    const QString reason = ImeSwitch.UnavailableReason();
+    IMECheckBox->setEnabled(reason.isEmpty());
+    IMECheckBox->setToolTip(reason);
 }
 
 void TLorvaneForm::MemRzTabControlChanging(int, bool *)

@@ -2,6 +2,7 @@
 
 #include "ColorTable.h"
 #include "FontTable.h"
+#include "FramePlacement.h"
 #include "Holiday.h"
 #include "NoticeContext.h"
 #include "PaintBox.h"
@@ -17,7 +18,6 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +88,7 @@ TTodayMsgForm::TTodayMsgForm(NoticeContext &context, QWidget *mainForm)
                    | Qt::WindowStaysOnTopHint);
     setMinimumSize(160, 200);
     resize(256, 344);
+    Placement = new FramePlacement(this);
     setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -197,26 +198,29 @@ int TTodayMsgForm::MemoLineHeight() const
     return PixelHeight(InfMemos[0]->font()) + 4;
 }
 
-void TTodayMsgForm::FormShow()
+// Bounds are the frame's, as they are written at close; they are applied while the window
+// is hidden, when a window manager takes them so.
+void TTodayMsgForm::PlaceWindow()
 {
     const UsrIniFile &ini = Context.Settings();
     const QRect mainBounds = parentWidget() ? parentWidget()->frameGeometry() : frameGeometry();
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int frameWidth = frame.left() + frame.right();
-    const int frameHeight = frame.top() + frame.bottom();
     if (Context.FitToCalendar()) {
-        move(mainBounds.topLeft());
         const QSize calendar = Context.CalendarPanelSize();
-        resize(calendar.width(), calendar.height() - 2);
+        Placement->Place(
+            QRect(mainBounds.topLeft(), QSize(calendar.width(), calendar.height() - 2)));
     } else {
-        // Width and height are the window's outer size, as they are written at close.
-        move(ReadInt(ini, Setting::MsgWinLeft, mainBounds.left()),
-             ReadInt(ini, Setting::MsgWinTop, mainBounds.top()));
-        resize(qMax(1, ReadInt(ini, Setting::MsgWinWidth) - frameWidth),
-               qMax(1, ReadInt(ini, Setting::MsgWinHeight) - frameHeight));
+        Placement->Place(QRect(ReadInt(ini, Setting::MsgWinLeft, mainBounds.left()),
+                               ReadInt(ini, Setting::MsgWinTop, mainBounds.top()),
+                               qMax(1, ReadInt(ini, Setting::MsgWinWidth)),
+                               qMax(1, ReadInt(ini, Setting::MsgWinHeight))));
     }
+}
+
+void TTodayMsgForm::FormShow()
+{
+    // The minimum is the client's: the frame comes on top of it.
     setMinimumHeight(4 * PixelHeight(InfMemos[0]->font()) + MoonPanel->height()
-                     + BottomPanel->height() + frameHeight + 100);
+                     + BottomPanel->height() + 100);
 
     const ColorTable &colors = Context.ColorSet();
     const QColor foreground = colors.Paint(ColorIndex::ForeGr);
@@ -277,7 +281,7 @@ void TTodayMsgForm::FormClose()
     if (Context.FitToCalendar())
         return;
     UsrIniFile &ini = Context.Settings();
-    const QRect bounds = frameGeometry();
+    const QRect bounds = Placement->Bounds();
     WriteInt(ini, Setting::MsgWinTop, bounds.top());
     WriteInt(ini, Setting::MsgWinLeft, bounds.left());
     WriteInt(ini, Setting::MsgWinWidth, bounds.width());
@@ -319,6 +323,13 @@ void TTodayMsgForm::done(int result)
 {
     FormClose();
     QDialog::done(result);
+}
+
+void TTodayMsgForm::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        PlaceWindow();
+    QDialog::setVisible(visible);
 }
 
 void TTodayMsgForm::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class FramePlacement;
 class PaintBox;
 class QAction;
 class QPainter;
@@ -49,6 +50,9 @@ public:
     QAction *CloseAction = nullptr;
     QAction *EscAction = nullptr;
 
+    // Places the window from the settings, or over the calendar, before it shows.
+    void setVisible(bool visible) override;
+
 public slots:
     void done(int result) override;
 
@@ -57,7 +61,9 @@ protected:
 
 private:
     int MemoLineHeight() const;
+    void PlaceWindow();
 
     NoticeContext &Context;
+    FramePlacement *Placement = nullptr;
     MoonPhaseInfo Moon;
 };

@@ -1,6 +1,8 @@
 #include "FramePlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,6 +30,18 @@ QRect FramePlacement::Bounds() const
     if (Window->isMaximized() || Window->isFullScreen())
         return Window->normalGeometry().marginsAdded(Margins);
     return Window->frameGeometry();
+}
+
+QList<QRect> FramePlacement::AvailableAreas()
+{
+    QList<QRect> areas;
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry());
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    }
+    return areas;
 }
 
 void FramePlacement::WatchWindowHandle()

@@ -6,6 +6,7 @@
 // client size is corrected at the first exposure.
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -23,6 +24,8 @@ public:
     void Place(const QRect &bounds);
     // The outer bounds; for a maximised or full-screen window those it returns to.
     QRect Bounds() const;
+    // The available areas of the screens (without panels), the primary screen's first.
+    static QList<QRect> AvailableAreas();
     // The frame as last seen around the window in normal state; empty before.
     QMargins FrameMargins() const { return Margins; }
 

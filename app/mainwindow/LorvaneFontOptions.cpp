@@ -2,6 +2,7 @@
 // typeface, and the font dialog that changes one of them.
 #include "LorvaneForm.h"
 
+#include "FontInUse.h"
 #include "OwnerDrawItems.h"
 #include "PageControl.h"
 #include "TColor.h"
@@ -103,11 +104,16 @@ void TLorvaneForm::RefFontBtnClick()
     const int index = OptFontListBox->currentRow();
     if (index < 0)
         return;
-    QFontDialog dialog(Fonts[index], this);
+    // The dialog opens on the font on screen (a Windows name resolves to its substitute);
+    // OK without a change leaves the stored font, name and all.
+    QFontDialog dialog(FontInUse(Fonts[index]), this);
     dialog.setObjectName(u"FontDialog1"_s);
+    const QFont offered = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return;
     QFont chosen = dialog.selectedFont();
+    if (SameFontInUse(chosen, offered))
+        return;
     if (index == int(FontIndex::OptionFont) && PointSizeOf(chosen) > kOptionFontMaxPoints)
         chosen.setPointSize(kOptionFontMaxPoints);
     Fonts[index] = chosen;

@@ -115,6 +115,7 @@ void TLorvaneForm::CreateMenus()
         QAction *action = Action(id);
         QAction *item = CalPopupMenu->addAction(action->text());
         item->setObjectName(itemName);
+        item->setData(int(id)); // the caption shows this action's shortcut
         connect(item, &QAction::triggered, action, &QAction::trigger);
         return item;
     };

@@ -411,9 +411,14 @@ void TLorvaneForm::CloseActionExecute()
     close();
 }
 
+// Without a browser (or xdg-open) nothing would happen: the address is shown instead, to
+// be copied from the message.
 void TLorvaneForm::UrlLabelClick()
 {
-    QDesktopServices::openUrl(QUrl(UrlLabel->text()));
+    if (!QDesktopServices::openUrl(QUrl(UrlLabel->text())))
+        ShowInfoMessage(
+            u"ブラウザを開けませんでした。次のアドレスをコピーしてお使いください。\n\n"_s
+            + UrlLabel->text());
 }
 
 QString TLorvaneForm::PadTabCaption(const QString &text) const

@@ -20,6 +20,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A menu item that runs an action shows the action's shortcut, after a tab as menus
+// show shortcuts.
+QString WithShortcut(const QString &caption, const QAction *action)
+{
+    const QKeySequence shortcut = action->shortcut();
+    return shortcut.isEmpty() ? caption
+                              : caption + u'\t' + shortcut.toString(QKeySequence::NativeText);
+}
+
 QAction *MenuItem(const QMenu *menu, const QString &name)
 {
     return menu->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
@@ -121,7 +130,8 @@ void TLorvaneForm::JumpPopupMenuPopup()
         if (tag < 0 || tag >= kJumpMenuItemCount)
             continue;
         if (tag == kJumpMenuInputItem) {
-            item->setText(Action(ActionId::InpDateAction)->text());
+            const QAction *input = Action(ActionId::InpDateAction);
+            item->setText(WithShortcut(input->text(), input));
             continue;
         }
         const bool separator = captions[tag] == u"-"_s;
@@ -166,6 +176,12 @@ void TLorvaneForm::CalPopupMenuPopup()
     todayItem->setText(TodayItemCaption(CurrentDateTime()));
     todayItem->setVisible(Selected.Year != Today.Year || Selected.Month != Today.Month
                           || Selected.Day != Today.Day);
+
+    for (QAction *item : CalPopupMenu->actions()) {
+        if (const QVariant id = item->data(); id.isValid())
+            item->setText(
+                WithShortcut(item->text().section(u'\t', 0, 0), Action(ActionId(id.toInt()))));
+    }
 }
 
 void TLorvaneForm::ChgDateExecute(QAction *sender)

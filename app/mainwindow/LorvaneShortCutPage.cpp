@@ -127,8 +127,6 @@ void TLorvaneForm::FillShortCutPage()
         categories.append(action->property("Category").toString());
     }
     const ShortCutPage content = BuildShortCutPage(hints, categories, ShortCutsOf(ActionList1));
-    auto *delegate = static_cast<OwnerDrawDelegate *>(ShortCutList->itemDelegate());
-    delegate->SetItemHeight(qMax(kShortCutItemHeight, ShortCutList->fontMetrics().height()));
 
     const QSignalBlocker blockList(ShortCutList);
     CategoryComboBox->clear();

@@ -64,14 +64,19 @@ CloseOnTermination::~CloseOnTermination()
     g_signalPipe[0] = g_signalPipe[1] = -1;
 }
 
+// Every event loop ends, the nested ones of open dialogs and message boxes too, and a
+// dialog opened from here on returns at once: neither a modal window nor a question of the
+// close query can hold the process. The close query still runs and saves.
 void CloseOnTermination::OnSignal()
 {
     char byte = 0;
     [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[1], &byte, 1);
-    if (Window && Window->isVisible())
+    if (Terminating)
+        return;
+    Terminating = true;
+    QCoreApplication::exit(0);
+    if (Window)
         Window->close();
-    else if (!Window)
-        QCoreApplication::quit();
 }
 
 // The session is ending: the window's close query saves; a refused close (the user chose

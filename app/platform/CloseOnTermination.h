@@ -19,11 +19,15 @@ public:
     ~CloseOnTermination() override;
 
     void SetWindow(QWidget *window) { Window = window; }
+    // Whether a termination came; the process must then end rather than start (or go on
+    // with) its event loop.
+    bool Requested() const { return Terminating; }
 
 private:
     void OnSignal();
     void OnCommitData(QSessionManager &manager);
 
     QWidget *Window = nullptr;
+    bool Terminating = false;
     QSocketNotifier *Notifier = nullptr;
 };

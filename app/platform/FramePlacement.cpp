@@ -13,7 +13,6 @@ FramePlacement::FramePlacement(QWidget *window)
 
 void FramePlacement::Place(const QRect &bounds)
 {
-    PendingSize = Margins.isNull() ? bounds.size() : QSize();
     Window->resize(bounds.size().shrunkBy(Margins));
     if (!Window->testAttribute(Qt::WA_WState_Created)) {
         // Moved before it exists, a window takes the position as its frame's.
@@ -23,6 +22,19 @@ void FramePlacement::Place(const QRect &bounds)
         Window->windowHandle()->setFramePosition(bounds.topLeft());
     }
     WatchWindowHandle();
+    PendingSize = QSize();
+    if (!Margins.isNull())
+        return;
+    // Some platforms know the frame as soon as the window exists; a window manager tells
+    // it only once it has framed the window.
+    const QMargins known = Window->windowHandle()->frameMargins();
+    if (!known.isNull()) {
+        Margins = known;
+        Window->resize(bounds.size().shrunkBy(known));
+    } else {
+        PendingSize = bounds.size();
+        PlacedSize = Window->size();
+    }
 }
 
 QRect FramePlacement::Bounds() const
@@ -60,11 +72,11 @@ bool FramePlacement::eventFilter(QObject *watched, QEvent *event)
         const QMargins margins = handle->frameMargins();
         if (!margins.isNull()) {
             Margins = margins;
-            if (PendingSize.isValid()) {
-                // The window manager keeps the frame's corner where it is.
+            // Unless the window was resized meanwhile; the window manager keeps the
+            // frame's corner where it is.
+            if (PendingSize.isValid() && Window->size() == PlacedSize)
                 Window->resize(PendingSize.shrunkBy(margins));
-                PendingSize = QSize();
-            }
+            PendingSize = QSize();
         }
     }
     return QObject::eventFilter(watched, event);

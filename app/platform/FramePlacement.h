@@ -36,5 +36,6 @@ private:
     QWidget *Window;
     QMargins Margins;
     QSize PendingSize; // outer size still to be set once the frame is known
+    QSize PlacedSize; // the client size set meanwhile
     bool Watching = false;
 };

@@ -40,6 +40,8 @@ public:
         const BoxForm &form = FormOf(message.kind);
         QMessageBox box(form.Icon, message.caption, message.text, form.Buttons,
                         QApplication::activeWindow());
+        // A message may hold an address or a path the user wants to copy.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         if (message.kind == ShownMessage::Kind::Question) {
             box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);

@@ -23,9 +23,10 @@ void OwnerDrawDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->restore();
 }
 
+// Never lower than a line of the list's font, or a larger font would clip every line.
 QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    return QSize(option.rect.width(), Height);
+    return QSize(option.rect.width(), qMax(Height, option.fontMetrics.lineSpacing()));
 }
 
 bool OwnerDrawDelegate::eventFilter(QObject *watched, QEvent *event)

@@ -71,7 +71,8 @@ TEST_F(WindowTest, FirstStartWithoutSettingsUsesTheDefaults)
 {
     auto form = Start();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(form->size(), QSize(720, 540));
+    // The stored bounds are the frame's.
+    EXPECT_EQ(form->frameGeometry().size(), QSize(720, 540));
     EXPECT_EQ(form->pos(), QPoint((screen.width() - 720) / 2, (screen.height() - 540) / 2));
     EXPECT_EQ(FindControl<Panel>(*form, u"CalPanel"_s)->width(), 240);
     EXPECT_EQ(form->windowTitle(), u"ロルヴァン"_s);

@@ -84,7 +84,6 @@ struct NoticeSeen
     bool Covered = false;
     int Alpha = -1;
     QRect Geometry;
-    QSize ClientSize;
 };
 
 } // namespace
@@ -110,7 +109,6 @@ protected:
             seen.Covered = cover != nullptr && cover->Covering();
             seen.Alpha = cover != nullptr ? cover->Alpha() : -1;
             seen.Geometry = notice->frameGeometry();
-            seen.ClientSize = notice->size();
             Seen.append(seen);
             if (WhileOpen)
                 WhileOpen(notice);
@@ -298,7 +296,7 @@ TEST_F(NoticeTest, PlacementFitsTheCalendarOrIsRemembered)
         auto form = StartWithNotice();
         ASSERT_EQ(Seen.size(), 1);
         EXPECT_EQ(Seen[0].Geometry.topLeft(), form->frameGeometry().topLeft());
-        EXPECT_EQ(Seen[0].ClientSize,
+        EXPECT_EQ(Seen[0].Geometry.size(),
                   QSize(FindControl<Panel>(*form, u"CalPanel"_s)->width(),
                         FindControl<Panel>(*form, u"CalPanel"_s)->height() - 2));
         EXPECT_TRUE(form->close());

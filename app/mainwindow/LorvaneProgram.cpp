@@ -1,0 +1,66 @@
+#include "LorvaneProgram.h"
+
+#include "AppSetup.h"
+#include "CloseOnTermination.h"
+#include "LorvaneForm.h"
+#include "MessageBoxes.h"
+#include "ModalScrForm.h"
+#include "ProgramLocation.h"
+#include "SingleInstance.h"
+#include "TodayMsgForm.h"
+#include "Userfunc.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+int RunLorvane(QApplication &app)
+{
+    QApplication::setApplicationName(u"Lorvane"_s);
+    QGuiApplication::setDesktopFileName(u"lorvane"_s);
+
+    // From here on SIGTERM and SIGHUP close the window through its close query.
+    CloseOnTermination terminator;
+    // A second copy brings the first one forward and ends without a word.
+    SingleInstance instance;
+    if (instance.Start() != SingleInstance::Outcome::First)
+        return -1;
+
+    InstallMessageBoxes();
+    LoadQtTranslation(app);
+    InstallFontSubstitutes();
+    QApplication::setFont(DefaultApplicationFont());
+    QApplication::setWindowIcon(QIcon(u":/icons/lorvane.png"_s));
+
+    const ProgramLocation location = ProgramLocation::FromApplication();
+    // Without its folders the program still shows the calendar; each save then says it failed.
+    if (!location.MakeUserDirs())
+        ShowErrorMessage(u"設定とデータを保存するフォルダーを作成できません\n%1\n%2"_s.arg(
+            QFileInfo(location.SettingsPath()).absolutePath(), location.UserDir()));
+    try {
+        TLorvaneForm lorvaneForm(location);
+        TTodayMsgForm todayMsgForm(lorvaneForm.NoticeSource(), &lorvaneForm);
+        TModalScrForm modalScrForm(&lorvaneForm);
+        lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);
+        QObject::connect(&instance, &SingleInstance::ActivateRequested, &lorvaneForm,
+                         [&lorvaneForm] { SingleInstance::BringToFront(&lorvaneForm); });
+        // A termination during start-up (a message box of the data file) ends here: nothing
+        // can have changed yet.
+        if (terminator.Requested())
+            return 0;
+        terminator.SetWindow(&lorvaneForm);
+        lorvaneForm.show();
+        // One during the showing (the start-up notice) has closed the window already.
+        const int exitCode = terminator.Requested() ? 0 : app.exec();
+        terminator.SetWindow(nullptr);
+        return exitCode;
+    } catch (const std::exception &error) {
+        ShowErrorMessage(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowErrorMessage(QString());
+    }
+    return 0;
+}

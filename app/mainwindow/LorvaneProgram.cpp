@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-int RunLorvane(QApplication &app)
+int RunLorvane(QApplication &app, const ProgramLocation &location)
 {
     QApplication::setApplicationName(u"Lorvane"_s);
     QGuiApplication::setDesktopFileName(u"lorvane"_s);

@@ -18,6 +18,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -117,8 +118,10 @@ TTodayMsgForm::TTodayMsgForm(NoticeContext &context, QWidget *mainForm)
     MemPanels[0]->setFixedHeight(41);
     layout->addWidget(InfoPanel, 1);
 
-    MoonPanel = new QWidget(this);
-    MoonPanel->setObjectName(u"MoonPanel"_s);
+    // The moon's lines are fitted to the text's width, known once the layout has placed it.
+    auto *moonPanel = new Panel(u"MoonPanel"_s, this);
+    moonPanel->OnResize = [this] { FitMoonText(); };
+    MoonPanel = moonPanel;
     MoonPanel->setFixedHeight(82);
     auto *moonLayout = new QHBoxLayout(MoonPanel);
     moonLayout->setContentsMargins(8, 8, 8, 8);
@@ -135,7 +138,7 @@ TTodayMsgForm::TTodayMsgForm(NoticeContext &context, QWidget *mainForm)
     MoonTextMemo->setFocusPolicy(Qt::NoFocus);
     MoonTextMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoonTextMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Lines are cut at the right edge rather than wrapped, so the phase lines stay in view.
+    // Four lines fill the panel: a line too long shrinks the font rather than wrapping.
     MoonTextMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     MoonTextMemo->setPlainText(QString());
     moonLayout->addWidget(MoonTextMemo, 1);
@@ -228,7 +231,6 @@ void TTodayMsgForm::FormShow()
     // The moon's text lies on black: the window's text colour when it shows there, white
     // when it is too dark to read.
     SetColours(MoonTextMemo, Qt::black, foreground.lightness() >= 128 ? foreground : Qt::white);
-    MoonTextMemo->setFont(Context.FontSet()[FontIndex::BaseFont]);
 
     QFont bold = OkSpeedButton->font();
     bold.setBold(true);
@@ -259,6 +261,31 @@ void TTodayMsgForm::FormShow()
     moonLines.append(fullMoon < newMoon ? fullLine : newLine);
     moonLines.append(fullMoon < newMoon ? newLine : fullLine);
     MoonTextMemo->setPlainText(moonLines.join(u'\n'));
+    FitMoonText();
+}
+
+// In a narrow notice (fitted over the calendar) the base font shrinks, down to a floor,
+// until the longest of the moon's lines fits the text's width.
+void TTodayMsgForm::FitMoonText()
+{
+    constexpr qreal kSmallestPoints = 5;
+    QFont font = Context.FontSet()[FontIndex::BaseFont];
+    const QStringList lines = MoonTextMemo->toPlainText().split(u'\n');
+    const int room = MoonTextMemo->viewport()->width()
+        - 2 * qCeil(MoonTextMemo->document()->documentMargin()) - 2;
+    const auto widest = [&lines](const QFont &candidate) {
+        const QFontMetrics metrics(candidate);
+        int width = 0;
+        for (const QString &line : lines)
+            width = qMax(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    qreal points = font.pointSizeF();
+    while (points > kSmallestPoints && widest(font) > room) {
+        points -= 0.5;
+        font.setPointSizeF(points);
+    }
+    MoonTextMemo->setFont(font);
 }
 
 void TTodayMsgForm::FormResize()

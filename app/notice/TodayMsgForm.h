@@ -62,6 +62,7 @@ protected:
 private:
     int MemoLineHeight() const;
     void PlaceWindow();
+    void FitMoonText();
 
     NoticeContext &Context;
     FramePlacement *Placement = nullptr;

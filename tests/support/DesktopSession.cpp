@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <string>
@@ -34,10 +35,17 @@ struct Spawn
 // test.
 pid_t SpawnProcess(const Spawn &spawn)
 {
-    std::vector<std::string> environment;
-    for (char **entry = environ; *entry; ++entry)
-        environment.emplace_back(*entry);
-    environment.insert(environment.end(), spawn.Environment.begin(), spawn.Environment.end());
+    // The given variables replace inherited ones of the same name.
+    std::vector<std::string> environment = spawn.Environment;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string inherited(*entry);
+        const std::string name = inherited.substr(0, inherited.find('=') + 1);
+        const bool replaced
+            = std::any_of(spawn.Environment.begin(), spawn.Environment.end(),
+                          [&name](const std::string &given) { return given.starts_with(name); });
+        if (!replaced)
+            environment.push_back(inherited);
+    }
     std::vector<char *> argv;
     for (const std::string &argument : spawn.Arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));

@@ -18,13 +18,19 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         return RUN_ALL_TESTS();
     }
+    // A program process that a test starts shares the test's desktop.
     DesktopSession desktop;
-    QString error;
-    if (!desktop.Start(&error)) {
-        std::fprintf(stderr, "No desktop for the tests: %s\n", qPrintable(error));
-        return 1;
+    QString display = qEnvironmentVariable("LV_DESKTOP_DISPLAY");
+    if (display.isEmpty()) {
+        QString error;
+        if (!desktop.Start(&error)) {
+            std::fprintf(stderr, "No desktop for the tests: %s\n", qPrintable(error));
+            return 1;
+        }
+        display = desktop.Display();
+        qputenv("LV_DESKTOP_DISPLAY", display.toLocal8Bit());
     }
-    qputenv("DISPLAY", desktop.Display().toLocal8Bit());
+    qputenv("DISPLAY", display.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("WAYLAND_DISPLAY");
     int result = 1;

@@ -1,13 +1,16 @@
 #include "GuardedTabBar.h"
 
 GuardedTabBar::GuardedTabBar(QWidget *parent)
-    : QTabBar(parent), Shape(new TabShapeStyle(this))
+    : QTabBar(parent)
+    , Shape(new TabShapeStyle(this))
 {
     setStyle(Shape);
     setDrawBase(true);
     setExpanding(false);
-    setElideMode(Qt::ElideNone);
-    setUsesScrollButtons(true);
+    // Every tab stays in view: where the row is too narrow the tabs narrow and their
+    // captions are cut with an ellipsis, rather than some tabs going behind scroll arrows.
+    setElideMode(Qt::ElideRight);
+    setUsesScrollButtons(false);
     connect(this, &QTabBar::currentChanged, this, &GuardedTabBar::OnCurrentChanged);
 }
 

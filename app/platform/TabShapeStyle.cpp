@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kCaptionMargin = 6;
+
 constexpr std::array<const char16_t *, kTabStyleCount> kTabStyleNames = {
     u"BackSlant", u"CutCorner", u"DoubleSlant", u"RoundCorners", u"SingleSlant", u"SquareCorners",
 };
@@ -32,10 +34,14 @@ SlantReach ReachOf(TabStyle style, int height)
 {
     const int half = height / 2;
     switch (style) {
-    case TabStyle::BackSlant: return {half, 0};
-    case TabStyle::DoubleSlant: return {half, half};
-    case TabStyle::SingleSlant: return {0, half};
-    default: return {0, 0};
+    case TabStyle::BackSlant:
+        return { half, 0 };
+    case TabStyle::DoubleSlant:
+        return { half, half };
+    case TabStyle::SingleSlant:
+        return { 0, half };
+    default:
+        return { 0, 0 };
     }
 }
 
@@ -63,19 +69,20 @@ QPolygon TabShapePolygon(TabStyle style, int left, int right, int outer, int bas
     const int d = base >= outer ? 1 : -1;
     switch (style) {
     case TabStyle::BackSlant:
-        return QPolygon({{l, b}, {l + h, t}, {r - 2, t}, {r, t + 2 * d}, {r, b}});
+        return QPolygon({ { l, b }, { l + h, t }, { r - 2, t }, { r, t + 2 * d }, { r, b } });
     case TabStyle::CutCorner:
-        return QPolygon({{l, b}, {l, t}, {r - 4, t}, {r, t + 4 * d}, {r, b}});
+        return QPolygon({ { l, b }, { l, t }, { r - 4, t }, { r, t + 4 * d }, { r, b } });
     case TabStyle::DoubleSlant:
-        return QPolygon({{l, b}, {l + h, t}, {r - h, t}, {r, b}});
+        return QPolygon({ { l, b }, { l + h, t }, { r - h, t }, { r, b } });
     case TabStyle::RoundCorners:
-        return QPolygon({{l, b}, {l, t + 2 * d}, {l + 2, t}, {r - 2, t}, {r, t + 2 * d}, {r, b}});
+        return QPolygon(
+            { { l, b }, { l, t + 2 * d }, { l + 2, t }, { r - 2, t }, { r, t + 2 * d }, { r, b } });
     case TabStyle::SingleSlant:
-        return QPolygon({{l, b}, {l, t + 2 * d}, {l + 2, t}, {r - h, t}, {r, b}});
+        return QPolygon({ { l, b }, { l, t + 2 * d }, { l + 2, t }, { r - h, t }, { r, b } });
     case TabStyle::SquareCorners:
         break;
     }
-    return QPolygon({{l, b}, {l, t}, {r, t}, {r, b}});
+    return QPolygon({ { l, b }, { l, t }, { r, t }, { r, b } });
 }
 
 TabShapeStyle::TabShapeStyle(QObject *parent)
@@ -105,7 +112,7 @@ void TabShapeStyle::drawControl(ControlElement element, const QStyleOption *opti
         const SlantReach reach = ReachOf(CurrentShape, r.height());
         // The first tab has no neighbour to lean on: its slant stays inside the bar.
         const bool first = tab->position == QStyleOptionTab::Beginning
-                           || tab->position == QStyleOptionTab::OnlyOneTab;
+            || tab->position == QStyleOptionTab::OnlyOneTab;
         const int left = r.left() - (first ? 0 : reach.Left);
         const int right = r.right() + reach.Right;
         const int outer = bottom ? r.bottom() : r.top();
@@ -116,8 +123,8 @@ void TabShapeStyle::drawControl(ControlElement element, const QStyleOption *opti
         if (!face.isValid())
             face = selected ? palette.color(QPalette::Window)
                             : palette.color(QPalette::Window).darker(110);
-        const QColor edge =
-            CurrentColors.Outline.isValid() ? CurrentColors.Outline : palette.color(QPalette::Dark);
+        const QColor edge = CurrentColors.Outline.isValid() ? CurrentColors.Outline
+                                                            : palette.color(QPalette::Dark);
 
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -164,7 +171,7 @@ QSize TabShapeStyle::sizeFromContents(ContentsType type, const QStyleOption *opt
         QFont bold = widget->font();
         bold.setBold(true);
         const int extra = QFontMetrics(bold).horizontalAdvance(tab->text)
-                          - QFontMetrics(widget->font()).horizontalAdvance(tab->text);
+            - QFontMetrics(widget->font()).horizontalAdvance(tab->text);
         result.rwidth() += qMax(0, extra);
     }
     const SlantReach reach = ReachOf(CurrentShape, result.height());
@@ -180,6 +187,10 @@ int TabShapeStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     case PM_TabBarTabShiftVertical:
     case PM_TabBarTabOverlap:
         return 0;
+    case PM_TabBarTabHSpace:
+        // The slants already keep captions apart: a narrow margin lets a row of long
+        // captions fit the default window.
+        return kCaptionMargin;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

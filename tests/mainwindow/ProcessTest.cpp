@@ -19,6 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Generous: under load a sanitised program can take long to start or to end. Every wait
+// below ends as soon as the process is ready, so a quick machine never waits this long.
+constexpr int kDeadlineMs = 120000;
+
 enum class Copy { Portable, Installed };
 
 // A copy of the program and its library in a temporary folder. A portable copy has its
@@ -69,18 +73,18 @@ TEST(ProgramProcess, SecondCopyEndsAndTerminationSavesTheFirst)
     QProcess first;
     Prepare(first, program);
     first.start();
-    ASSERT_TRUE(first.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor(FirstCopyListens, 20000));
+    ASSERT_TRUE(first.waitForStarted(kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor(FirstCopyListens, kDeadlineMs));
 
     QProcess second;
     Prepare(second, program);
     second.start();
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(kDeadlineMs));
     EXPECT_EQ(second.exitCode(), 255); // -1
     EXPECT_EQ(first.state(), QProcess::Running);
 
     ::kill(pid_t(first.processId()), SIGTERM);
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(kDeadlineMs));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
     // The close query ran: the settings were written and the data left as it was.
@@ -116,10 +120,10 @@ TEST(ProgramProcess, InstalledCopyUsesTheUsersFolders)
     QProcess process;
     Prepare(process, program, xdg);
     process.start();
-    ASSERT_TRUE(process.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor(FirstCopyListens, 20000));
+    ASSERT_TRUE(process.waitForStarted(kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor(FirstCopyListens, kDeadlineMs));
     ::kill(pid_t(process.processId()), SIGTERM);
-    ASSERT_TRUE(process.waitForFinished(20000));
+    ASSERT_TRUE(process.waitForFinished(kDeadlineMs));
     EXPECT_EQ(process.exitCode(), 0);
 
     const QByteArray settings = home.Read(u"config/Lorvane/Lorvane.INI"_s);

@@ -35,7 +35,6 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
     QApplication::setFont(DefaultApplicationFont());
     QApplication::setWindowIcon(QIcon(u":/icons/lorvane.png"_s));
 
-    const ProgramLocation location = ProgramLocation::FromApplication();
     // Without its folders the program still shows the calendar; each save then says it failed.
     if (!location.MakeUserDirs())
         ShowErrorMessage(u"設定とデータを保存するフォルダーを作成できません\n%1\n%2"_s.arg(
@@ -47,14 +46,18 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
         lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);
         QObject::connect(&instance, &SingleInstance::ActivateRequested, &lorvaneForm,
                          [&lorvaneForm] { SingleInstance::BringToFront(&lorvaneForm); });
-        // A termination during start-up (a message box of the data file) ends here: nothing
-        // can have changed yet.
-        if (terminator.Requested())
-            return 0;
         terminator.SetWindow(&lorvaneForm);
+        // A termination during start-up (a message box of the data file, the start-up
+        // notice) lets the showing finish, dialogs returning at once, so that the close
+        // query has the settings to save; then no event loop starts.
         lorvaneForm.show();
-        // One during the showing (the start-up notice) has closed the window already.
-        const int exitCode = terminator.Requested() ? 0 : app.exec();
+        if (terminator.Requested()) {
+            if (lorvaneForm.isVisible())
+                lorvaneForm.close();
+            terminator.SetWindow(nullptr);
+            return 0;
+        }
+        const int exitCode = app.exec();
         terminator.SetWindow(nullptr);
         return exitCode;
     } catch (const std::exception &error) {

@@ -133,10 +133,11 @@ TEST_P(TerminationTest, EndsTheProcessWithTheDataSaved)
     EXPECT_EQ(child.exitCode(), 0);
     if (c.typesNote) {
         EXPECT_TRUE(folder.Read(u"LV_DATA.TXT"_s).contains("kept note"));
-        EXPECT_TRUE(folder.Read(u"Lorvane.INI"_s).contains("WinWidth="));
     } else {
         EXPECT_EQ(folder.Read(u"LV_DATA.TXT"_s), QByteArray(c.data));
     }
+    // The close query ran, whatever was open.
+    EXPECT_TRUE(folder.Read(u"Lorvane.INI"_s).contains("WinWidth="));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         // At start-up, inside the first showing; the close query writes the settings.
         ModalCase { "notice", "[Option]\r\nMsgShow=1\r\nMsgNoCheck=1\r\n", "0020240508=a\r\n",
                     false },
-        // Before the window exists: nothing can have changed, nothing is written.
+        // Before the window exists; the rejected file is left as it was.
         ModalCase { "startup-message", "", "not a data file\r\n", false },
         ModalCase { "later-message", "", "0020240501=a\r\n", true },
         ModalCase { "file-dialog", "", "0020240501=a\r\n", true },

@@ -264,9 +264,12 @@ void Reader::ReadEvent(icalcomponent *event, icalcomponent *calendar,
     const QDate lastDay = m_options.To.addDays(1);
     for (const Instance &instance :
          InstancesOf(event, calendar, *shape, replaced, m_options.From, lastDay, m_budget)) {
+        // Only the days of the range are walked: an event may run for centuries.
         if (shape->AllDay) {
-            for (int i = 0; i < shape->Days; ++i)
-                Add(m_options.Category, instance.WallDate.addDays(i), summary);
+            const QDate last = instance.WallDate.addDays(shape->Days - 1);
+            for (QDate day = std::max(instance.WallDate, m_options.From);
+                 day <= std::min(last, m_options.To); day = day.addDays(1))
+                Add(m_options.Category, day, summary);
             continue;
         }
         const QDateTime start
@@ -276,8 +279,8 @@ void Reader::ReadEvent(icalcomponent *event, icalcomponent *calendar,
         const QTime time = start.time();
         Add(m_options.Category, start.date(), time.toString(u"HH:mm "_s) + summary,
             time.hour() * 60 + time.minute());
-        for (QDate day = start.date().addDays(1); day <= endDay && day <= lastDay;
-             day = day.addDays(1))
+        for (QDate day = std::max(start.date().addDays(1), m_options.From);
+             day <= std::min(endDay, m_options.To); day = day.addDays(1))
             Add(m_options.Category, day, summary);
     }
 }
@@ -307,6 +310,9 @@ QString Reader::Utf8Text(const char *text)
 
 void Reader::Add(int category, QDate date, const QString &text, int minute)
 {
+    // One more than the limit tells the caller the file gives too many.
+    if (Result.Notes.size() > kMaxImportedNotes)
+        return;
     const bool anniversary = category == kAnniversaryCategory;
     if (!anniversary && (date < m_options.From || date > m_options.To))
         return;
@@ -345,6 +351,11 @@ CalendarReading ReadCalendar(const QByteArray &bytes, const CalendarImportOption
              = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT);
              c; c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
             reader.ReadCalendar(c);
+    }
+    if (reader.Result.Notes.size() > kMaxImportedNotes) {
+        result.Error
+            = u"予定が多すぎるため読み込めません (%1件まで)"_s.arg(kMaxImportedNotes) + retry;
+        return result;
     }
     if (reader.BadEncoding) {
         result.Error = u"文字コードがUTF-8ではないため読み込めません"_s + retry;

@@ -41,8 +41,10 @@ struct CalendarReading
     int Unreadable = 0; // events without a usable start, left out
 };
 
-// Files above this size are refused before parsing.
+// Files above this size are refused before parsing, and so are files that would give more
+// lines than this (an event every minute for a year gives half a million).
 constexpr qsizetype kMaxCalendarBytes = 32 * 1024 * 1024;
+constexpr std::size_t kMaxImportedNotes = 400000;
 
 // Events: all-day ones give "SUMMARY" on each of their days, timed ones "HH:MM SUMMARY"
 // on the day they start and "SUMMARY" on the further days they run into. RRULE, RDATE,

@@ -4,6 +4,7 @@
 #include "Userfunc.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <tuple>
@@ -14,17 +15,51 @@ namespace {
 
 const QString kStoredBreak = u"\\n"_s;
 
-// True when the note's lines stand in the day's lines one after another.
-bool HoldsLines(const QStringList &dayLines, const QStringList &noteLines)
+bool SameDay(const ImportedNote &a, const ImportedNote &b)
 {
-    if (noteLines.size() > dayLines.size())
-        return false;
-    for (qsizetype i = 0; i + noteLines.size() <= dayLines.size(); ++i) {
-        if (std::equal(noteLines.begin(), noteLines.end(), dayLines.begin() + i))
-            return true;
-    }
-    return false;
+    return std::tie(a.Category, a.Year, a.Month, a.Day)
+        == std::tie(b.Category, b.Year, b.Month, b.Day);
 }
+
+// The lines of one day's text while notes are added to it: a set answers for one-line
+// notes at once, so a day that gets thousands of lines does not compare each with all.
+class DayLines
+{
+public:
+    explicit DayLines(const QString &text)
+        : m_lines(text.isEmpty() ? QStringList() : text.split(kStoredBreak))
+        , m_set(m_lines.begin(), m_lines.end())
+    { }
+
+    // Adds the note's lines unless they stand in the day already, one after another.
+    bool Add(const QString &note)
+    {
+        const QStringList lines = note.split(kStoredBreak);
+        if (lines.size() == 1 ? m_set.contains(note) : Holds(lines))
+            return false;
+        m_lines.append(lines);
+        for (const QString &line : lines)
+            m_set.insert(line);
+        return true;
+    }
+
+    QString Text() const { return m_lines.join(kStoredBreak); }
+
+private:
+    bool Holds(const QStringList &lines) const
+    {
+        if (!m_set.contains(lines.first()))
+            return false;
+        for (qsizetype i = 0; i + lines.size() <= m_lines.size(); ++i) {
+            if (std::equal(lines.begin(), lines.end(), m_lines.begin() + i))
+                return true;
+        }
+        return false;
+    }
+
+    QStringList m_lines;
+    QSet<QString> m_set;
+};
 
 } // namespace
 
@@ -35,15 +70,20 @@ ImportCounts AddImportedNotes(EntryList &list, std::vector<ImportedNote> notes)
             < std::tie(b.Category, b.Year, b.Month, b.Day, b.Minute);
     });
     ImportCounts counts;
-    for (const ImportedNote &note : notes) {
-        const QString day = GetDayText(note.Category, note.Year, note.Month, note.Day, list);
-        if (!day.isEmpty() && HoldsLines(day.split(kStoredBreak), note.Text.split(kStoredBreak))) {
-            ++counts.Skipped;
-            continue;
+    for (auto first = notes.begin(); first != notes.end();) {
+        const auto end = std::find_if(
+            first, notes.end(), [&](const ImportedNote &note) { return !SameDay(note, *first); });
+        DayLines day(GetDayText(first->Category, first->Year, first->Month, first->Day, list));
+        const int addedBefore = counts.Added;
+        for (auto note = first; note != end; ++note) {
+            if (day.Add(note->Text))
+                ++counts.Added;
+            else
+                ++counts.Skipped;
         }
-        SetDayText(list, note.Category, note.Year, note.Month, note.Day,
-                   day.isEmpty() ? note.Text : day + kStoredBreak + note.Text);
-        ++counts.Added;
+        if (counts.Added > addedBefore)
+            SetDayText(list, first->Category, first->Year, first->Month, first->Day, day.Text());
+        first = end;
     }
     return counts;
 }

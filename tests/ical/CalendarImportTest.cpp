@@ -155,6 +155,12 @@ TEST(CalendarImportTest, FilesThatAreNoCalendarChangeNothing)
     QByteArray huge = google;
     huge.insert(google.indexOf("END:VCALENDAR"),
                 QByteArray("X-PADDING:") + QByteArray(kMaxCalendarBytes, 'x') + "\r\n");
+    QByteArray everyMinute = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (int i = 0; i < 10; ++i)
+        everyMinute += "BEGIN:VEVENT\r\nUID:" + QByteArray::number(i)
+            + "\r\nSUMMARY:tick\r\nDTSTART:20240301T000000\r\nRRULE:FREQ=MINUTELY\r\n"
+              "END:VEVENT\r\n";
+    everyMinute += "END:VCALENDAR\r\n";
     QByteArray binary(4096, '\0');
     for (int i = 0; i < binary.size(); ++i)
         binary[i] = static_cast<char>((i * 7919) % 256);
@@ -168,6 +174,7 @@ TEST(CalendarImportTest, FilesThatAreNoCalendarChangeNothing)
         {"Shift-JIS", QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:\x93\xfa\x96\x7b\r\n"
                                  "DTSTART;VALUE=DATE:20240301\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"),
          u"文字コードがUTF-8ではないため読み込めません\nファイルを選択し直してください"_s},
+        {"more lines than a store should take", everyMinute, u"予定が多すぎるため読み込めません (400000件まで)\nファイルを選択し直してください"_s},
         {"huge", huge, u"ファイルが大きすぎるため読み込めません (32MBまで)\nファイルを選択し直してください"_s},
     };
     // clang-format on

@@ -50,13 +50,11 @@ void TLorvaneForm::RefDataBtnClick()
         CommitWeek();
     DataDir = QFileInfo(path).absolutePath();
     const SaveOptions options = CurrentSaveOptions();
-    const ChooseSaveFile chooser = [this](const QString &title, const QString &startFolder) {
-        return ChooseTextFile(this, TextFileDialogKind::Save, title, startFolder);
-    };
-    if (Store.SwitchDataFile(path, options, chooser)) {
+    if (Store.SwitchDataFile(path, options, SaveFileChooser())) {
         // The year list belongs to the entries now loaded.
         FillArchiveYears();
     }
+    WatchDataFile();
     OptDatFileEdit->setText(Store.DataFile());
     DatSavActionUpdate();
     OptionChanged(OptDatFileEdit);

@@ -5,6 +5,7 @@
 #include "ColorTable.h"
 #include "DayText.h"
 #include "EntryStore.h"
+#include "FileChangeGuard.h"
 #include "FontTable.h"
 #include "Holiday.h"
 #include "InfoList.h"
@@ -32,6 +33,7 @@ class Panel;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileSystemWatcher;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -306,6 +308,20 @@ private:
     void PlaceWindow();
     void SetUpInputMethodOption();
 
+    // Files changed behind the program's back (LorvaneFileGuard.cpp).
+    enum class MemoSave { Saved, Failed, Cancelled };
+    void OfferSettingsLeftover();
+    void OfferDataFileLeftover(const QString &dataFile);
+    void OfferLeftoverSave(const QString &path,
+                           const std::function<bool(const QByteArray &)> &accepts);
+    ChooseSaveFile SaveFileChooser();
+    void WatchDataFile();
+    void DataFileWatcherChange();
+    DiskChangeAnswer AskAboutDataFile(const QString &path);
+    void LoadMemoPage(int page);
+    MemoSave SaveMemoPage(int page, const SaveOptions &options);
+    void SaveSettingsFile();
+
     // Controls, named as their objectNames.
     Panel *CalPanel = nullptr;
     PaintBox *HeaderPaintBox = nullptr;
@@ -450,4 +466,9 @@ private:
     bool ShowDone = false;
     bool SingleDay = false;
     int LastMinute = -1; // the minute of the clock's last moon
+    QFileSystemWatcher *DataFileWatcher = nullptr;
+    QTimer *DataFileSettleTimer = nullptr;
+    FileChangeGuard MemoGuard; // the memo files as last loaded or saved
+    bool AnsweringDiskChange = false;
+    FileStamp DeclinedDiskVersion; // a changed data file the user chose not to overwrite
 };

@@ -128,6 +128,7 @@ void TLorvaneForm::FormCreate()
 
     SpuitCursor = QCursor(QPixmap(u":/cursors/spuit_tool.png"_s), 1, 30);
 
+    OfferSettingsLeftover();
     SettingsStore = std::make_unique<UsrIniFile>(Location.SettingsPath());
     UsrIniFile &ini = *SettingsStore;
     ReadFonts(ini, Fonts, font());
@@ -138,8 +139,11 @@ void TLorvaneForm::FormCreate()
     const QString dataFile = ReadText(ini, Setting::DataFile, DefaultDataFile(ProgramDir()));
     DataDir = ReadText(ini, Setting::DataDir, DefaultDataDir(dataFile));
     BackupDir = ReadText(ini, Setting::BackupDir);
+    OfferDataFileLeftover(dataFile);
     Store.SetDataFile(dataFile);
+    Store.SetDiskChangeQuestion([this](const QString &path) { return AskAboutDataFile(path); });
     Store.LoadEntryFile();
+    WatchDataFile();
     ExtInfFile = ReadText(ini, Setting::ExtInfFile);
     if (!ExtInfFile.isEmpty())
         LoadInfoFile(Info, ExtInfFile);
@@ -205,10 +209,7 @@ void TLorvaneForm::SetUpMemoPages()
         if (!MemoTitle[page].isEmpty())
             RzPageControl1->SetCaption(index, PadTabCaption(MemoTitle[page]));
         RzPageControl1->SetTabVisible(index, !MemoTitle[page].isEmpty());
-        if (QFileInfo::exists(MemoFile[page])) {
-            if (const auto lines = ReadTextLines(MemoFile[page]))
-                ToDoMemos[page]->setPlainText(lines->join(u'\n'));
-        }
+        LoadMemoPage(page);
         ToDoMemos[page]->document()->setModified(false);
     }
 }
@@ -331,16 +332,17 @@ void TLorvaneForm::FormCloseQuery(bool &canClose)
         history.append(FindStrComboBox->itemText(i));
     ini.WriteItems(FindStrComboBox->objectName(), Section::FindHistory.toString(), history,
                    kFindHistoryCount);
-    ini.Save();
+    SaveSettingsFile();
 
     const QString dataFile = Store.DataFile();
+    const std::array<QString, 3> memoFiles = MemoFile;
     if (!SaveData())
         canClose = AskYesNo(u"このまま終了してもよいですか?"_s);
-    // Notes of a rejected data file may have gone to a file the user chose: open that one
-    // next time, not the rejected file again.
-    if (Store.DataFile() != dataFile) {
-        WriteText(ini, Setting::DataFile, Store.DataFile());
-        ini.Save();
+    // Notes may have gone to a file the user chose (a rejected or changed data file, a
+    // changed memo file): open that one next time.
+    if (Store.DataFile() != dataFile || MemoFile != memoFiles) {
+        WriteGeneralSettings();
+        SaveSettingsFile();
     }
 }
 
@@ -371,16 +373,13 @@ bool TLorvaneForm::SaveData()
 {
     CommitWeek();
     const SaveOptions options = CurrentSaveOptions();
-    const ChooseSaveFile chooser = [this](const QString &title, const QString &startFolder) {
-        return ChooseTextFile(this, TextFileDialogKind::Save, title, startFolder);
-    };
-    if (!Store.FlushEntries(options, chooser))
+    if (!Store.FlushEntries(options, SaveFileChooser()))
         return false;
     for (int page = 0; page < 3; ++page) {
         QPlainTextEdit *memo = ToDoMemos[page];
         if (!memo->document()->isModified())
             continue;
-        if (!SaveTextFile(SplitLines(memo->toPlainText()), MemoFile[page], options))
+        if (SaveMemoPage(page, options) != MemoSave::Saved)
             return false;
         memo->document()->setModified(false);
     }

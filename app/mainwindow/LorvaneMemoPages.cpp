@@ -46,14 +46,14 @@ void TLorvaneForm::RefMemo1BtnClick(QObject *sender)
     if (path.isEmpty())
         return;
     QPlainTextEdit *memo = ToDoMemos[page];
-    SaveTextFile(SplitLines(memo->toPlainText()), MemoFile[page], CurrentSaveOptions());
+    // Declining to overwrite another program's version keeps the page, or its text is lost.
+    if (SaveMemoPage(page, CurrentSaveOptions()) == MemoSave::Cancelled)
+        return;
     memo->clear();
     MemoFile[page] = path;
     OptMemFileEdits[page]->setText(path);
-    if (QFileInfo::exists(path)) {
-        if (const auto lines = ReadTextLines(path))
-            memo->setPlainText(lines->join(u'\n'));
+    LoadMemoPage(page);
+    if (QFileInfo::exists(path))
         OptionChanged(sender);
-    }
     memo->document()->setModified(false);
 }

@@ -1,4 +1,5 @@
 // Process entry of Lorvane.
+#include "FileSizeSignal.h"
 #include "LorvaneProgram.h"
 #include "ProgramLocation.h"
 
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit then fails a save with an error instead of ending the program.
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     return RunLorvane(app, ProgramLocation::FromApplication());
 }

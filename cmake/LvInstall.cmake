@@ -1,7 +1,7 @@
 # What `cmake --install` puts where: the program and its command-line tools, the desktop
 # entry, icons, AppStream metainfo, manual pages and help pages. koyomi installs itself
 # (koyomi/CMakeLists.txt).
-foreach(program Lorvane lvcal)
+foreach(program Lorvane lvcal lvcal-pdf)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
@@ -34,5 +34,14 @@ foreach(page Lorvane.1 lvcal.1)
     lv_compress(${PROJECT_SOURCE_DIR}/doc/man/${page} ${CMAKE_INSTALL_MANDIR}/man1)
     lv_compress(${PROJECT_SOURCE_DIR}/doc/man/ja/${page} ${CMAKE_INSTALL_MANDIR}/ja/man1)
 endforeach()
+# lvcal-pdf is lvcal's PDF mode, documented in lvcal's page.
+if(TARGET lvcal-pdf)
+    foreach(folder man1 ja/man1)
+        set(link ${PROJECT_BINARY_DIR}/compressed/${folder}/lvcal-pdf.1.gz)
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/compressed/${folder})
+        file(CREATE_LINK lvcal.1.gz ${link} SYMBOLIC)
+        install(FILES ${link} DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+    endforeach()
+endif()
 lv_compress(${PROJECT_SOURCE_DIR}/packaging/debian/changelog ${lv_docdir})
 add_custom_target(lv_compressed_docs ALL DEPENDS ${lv_compressed})

@@ -17,7 +17,8 @@ the old lunisolar date, the six-day cycle, the sexagenary day and the solar
 terms. Memo pages, a search over all notes and a notice of today's notes
 complete it. The user interface is in Japanese.
 
-The package also holds lvcal, which prints the calendar in a terminal, and
+The package also holds lvcal, which prints the calendar in a terminal or
+as PDF pages, and
 the almanac library libkoyomi with its C header and pkg-config file.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -29,7 +29,7 @@ export ASAN_OPTIONS=detect_leaks=0
 
 echo "== cmake --install into $stage"
 DESTDIR=$stage cmake --install "$build" >/dev/null
-for f in bin/Lorvane bin/lvcal "$libdir/libkoyomi.so.1" "$libdir/libkoyomi.so" \
+for f in bin/Lorvane bin/lvcal bin/lvcal-pdf share/man/man1/lvcal-pdf.1.gz "$libdir/libkoyomi.so.1" "$libdir/libkoyomi.so" \
          include/koyomi.h "$libdir/pkgconfig/koyomi.pc" share/applications/lorvane.desktop \
          share/metainfo/jp.lorvane.Lorvane.metainfo.xml share/icons/hicolor/scalable/apps/lorvane.svg \
          share/man/man1/Lorvane.1.gz share/man/man1/lvcal.1.gz \
@@ -55,6 +55,8 @@ echo "== the staged lvcal finds its library"
 "$root/bin/lvcal" 2025-02 >"$work/lvcal.out" 2>"$work/lvcal.err"
 grep -q '旧 1月 6日 癸卯 赤口' "$work/lvcal.out" || fail "lvcal printed no almanac: $(cat "$work/lvcal.err")"
 [[ ! -s $work/lvcal.err ]] || fail "lvcal complained: $(cat "$work/lvcal.err")"
+"$root/bin/lvcal" --pdf "$work/month.pdf" 2025-02 || fail "lvcal --pdf from the stage"
+[[ $(head -c 4 "$work/month.pdf") == %PDF ]] || fail "lvcal --pdf wrote no PDF"
 
 echo "== the staged program loads its library and keeps the user's files in the XDG folders"
 mkdir -m 0700 "$work/runtime"

@@ -1,15 +1,22 @@
 #include "TextFile.h"
 
+#include "Windows31J.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,127 +24,102 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-// ICU's substitute for a byte sequence it cannot map.
-constexpr char16_t kIcuSubstitute = 0x1A;
-
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QByteArray kUtf16LeBom("\xFF\xFE");
 const QByteArray kUtf16BeBom("\xFE\xFF");
-const char *const kAnsiCodec = "windows-31j";
 
-// Single bytes that ICU's table maps differently from Windows: three control codes that it
-// swaps among themselves, and five bytes that Windows maps and ICU rejects. These never go
-// through ICU, in either direction.
-struct SingleByte
+struct Utf8Scan
 {
-    unsigned char Byte;
-    char16_t Unicode;
+    bool Valid = true;
+    bool MultiByte = false;
 };
 
-// clang-format off
-constexpr SingleByte kSingleBytes[] = {
-    {0x1A, 0x001A},
-    {0x1C, 0x001C},
-    {0x7F, 0x007F},
-    {0x80, 0x0080},
-    {0xA0, 0xF8F0},
-    {0xFD, 0xF8F1},
-    {0xFE, 0xF8F2},
-    {0xFF, 0xF8F3},
-};
-
-// What Linux input methods type, and the character Windows-31J holds for it.
-struct JisTwin
+// Strict UTF-8 (the well-formed sequences of the Unicode standard): overlong forms,
+// surrogates (CESU-8 included), values above U+10FFFF and truncated sequences make the
+// bytes invalid.
+Utf8Scan ScanUtf8(QByteArrayView bytes)
 {
-    char16_t Typed;
-    char16_t Held;
-};
-
-constexpr JisTwin kJisTwins[] = {
-    {0x301C, 0xFF5E}, // WAVE DASH → FULLWIDTH TILDE
-    {0x2016, 0x2225}, // DOUBLE VERTICAL LINE → PARALLEL TO
-    {0x2212, 0xFF0D}, // MINUS SIGN → FULLWIDTH HYPHEN-MINUS
-    {0x00A2, 0xFFE0}, // CENT SIGN → FULLWIDTH CENT SIGN
-    {0x00A3, 0xFFE1}, // POUND SIGN → FULLWIDTH POUND SIGN
-    {0x00AC, 0xFFE2}, // NOT SIGN → FULLWIDTH NOT SIGN
-    {0x2014, 0x2015}, // EM DASH → HORIZONTAL BAR
-};
-// clang-format on
-
-const SingleByte *SingleByteOf(unsigned char byte)
-{
-    for (const SingleByte &single : kSingleBytes) {
-        if (single.Byte == byte)
-            return &single;
-    }
-    return nullptr;
-}
-
-const SingleByte *SingleByteOf(QChar c)
-{
-    for (const SingleByte &single : kSingleBytes) {
-        if (single.Unicode == c.unicode())
-            return &single;
-    }
-    return nullptr;
-}
-
-bool IsLeadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-bool IsTrailByte(unsigned char byte)
-{
-    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
-}
-
-// Decodes a run of well-formed Windows-31J (no special single bytes, every lead byte with
-// its trail) in one stateless call.
-void AppendAnsiRun(QString &out, QByteArrayView run)
-{
-    if (run.isEmpty())
-        return;
-    QStringDecoder decoder(kAnsiCodec, QStringConverter::Flag::Stateless);
-    QString text = decoder(run);
-    // The swapped control bytes are not in the run, so ICU's substitute can only mean an
-    // unmappable byte here.
-    text.replace(QChar(kIcuSubstitute), QChar(kReplacement));
-    if (out.isEmpty())
-        out = std::move(text);
-    else
-        out += text;
-}
-
-QString DecodeAnsi(QByteArrayView bytes)
-{
-    QString out;
-    qsizetype runStart = 0;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (IsLeadByte(byte)) {
-            if (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
-                i += 2;
+    Utf8Scan scan;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        // ASCII eight bytes at a time: most of a data file is digits and "=".
+        if (end - p >= 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                p += 8;
                 continue;
             }
-            // A lead byte without its trail, a truncated last character included.
-            AppendAnsiRun(out, bytes.sliced(runStart, i - runStart));
-            out += QChar(kReplacement);
-            runStart = ++i;
+        }
+        const unsigned b = *p;
+        if (b < 0x80) {
+            ++p;
             continue;
         }
-        if (const SingleByte *single = SingleByteOf(byte)) {
-            AppendAnsiRun(out, bytes.sliced(runStart, i - runStart));
-            out += QChar(single->Unicode);
-            runStart = ++i;
-            continue;
+        int trail;
+        unsigned low = 0x80;
+        unsigned high = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            trail = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            trail = 2;
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            trail = 3;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
+        } else {
+            scan.Valid = false;
+            return scan;
         }
-        ++i;
+        if (end - p <= trail || p[1] < low || p[1] > high) {
+            scan.Valid = false;
+            return scan;
+        }
+        for (int i = 2; i <= trail; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF) {
+                scan.Valid = false;
+                return scan;
+            }
+        }
+        scan.MultiByte = true;
+        p += trail + 1;
     }
-    AppendAnsiRun(out, bytes.sliced(runStart));
-    return out;
+    return scan;
+}
+
+QByteArrayView BomOf(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return kUtf8Bom;
+    case TextEncoding::Utf16Le:
+        return kUtf16LeBom;
+    case TextEncoding::Utf16Be:
+        return kUtf16BeBom;
+    case TextEncoding::Ansi:
+    case TextEncoding::Utf8:
+        break;
+    }
+    return {};
+}
+
+QStringConverter::Encoding UnicodeOf(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf16Le:
+        return QStringConverter::Utf16LE;
+    case TextEncoding::Utf16Be:
+        return QStringConverter::Utf16BE;
+    default:
+        return QStringConverter::Utf8;
+    }
 }
 
 QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
@@ -148,62 +130,139 @@ QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return decoder(bytes);
 }
 
-QString JoinLines(const QStringList &lines)
+// Calls lineFound(view) for each line of the bytes; CR, LF and CR LF end a line, and a
+// final break does not start another. Safe on Windows-31J and UTF-8: neither has CR or LF
+// inside a character.
+template<typename LineFound> void ForEachByteLine(QByteArrayView bytes, LineFound lineFound)
+{
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const char *stop = p;
+        while (stop < end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        lineFound(QByteArrayView(p, stop - p));
+        if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n')
+            ++stop;
+        p = stop + 1;
+    }
+}
+
+qsizetype CountLineBreaks(QByteArrayView bytes)
+{
+    qsizetype count = 0;
+    for (const char c : bytes)
+        count += c == '\n' || c == '\r';
+    return count;
+}
+
+// Decodes line by line through one scratch buffer, so that every line is allocated once
+// at its exact size.
+QStringList DecodeByteLines(QByteArrayView bytes, TextEncoding encoding)
+{
+    QStringList lines;
+    lines.reserve(CountLineBreaks(bytes) + 1);
+    QString scratch;
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless
+                            | QStringConverter::Flag::ConvertInitialBom);
+    ForEachByteLine(bytes, [&](QByteArrayView line) {
+        if (encoding == TextEncoding::Ansi) {
+            scratch.resize(0);
+            Windows31J::AppendDecoded(scratch, line);
+        } else {
+            scratch.resize(line.size());
+            const QChar *end = utf8.appendToBuffer(scratch.data(), line);
+            scratch.truncate(end - scratch.constData());
+        }
+        lines.append(QString(scratch.constData(), scratch.size()));
+    });
+    return lines;
+}
+
+// The lines of a whole file's bytes and the encoding they were read in.
+QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding)
+{
+    *encoding = DetectEncoding(bytes);
+    const QByteArrayView body = bytes.sliced(BomOf(*encoding).size());
+    switch (*encoding) {
+    case TextEncoding::Ansi:
+    case TextEncoding::Utf8:
+        return DecodeByteLines(body, *encoding);
+    case TextEncoding::Utf8Bom:
+        // Invalid bytes after the mark are decoded as a whole, so that their replacement
+        // characters do not depend on where the lines break.
+        if (ScanUtf8(body).Valid)
+            return DecodeByteLines(body, *encoding);
+        break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        break;
+    }
+    return SplitLines(DecodeWith(UnicodeOf(*encoding), body));
+}
+
+// Bytes in this encoding would be taken for another one when read back.
+bool ReadsAsAnotherEncoding(const QByteArray &ansi)
+{
+    if (ansi.startsWith(kUtf8Bom) || ansi.startsWith(kUtf16LeBom) || ansi.startsWith(kUtf16BeBom))
+        return true;
+    const Utf8Scan scan = ScanUtf8(ansi);
+    return scan.Valid && scan.MultiByte;
+}
+
+qsizetype TextSize(const QStringList &lines)
 {
     qsizetype size = 0;
     for (const QString &line : lines)
         size += line.size() + 2;
-    QString text;
-    text.reserve(size);
-    for (const QString &line : lines) {
-        text += line;
-        text += u"\r\n"_s;
-    }
-    return text;
+    return size;
 }
 
-// Replaces the look-alikes in place, in one pass over the text.
-void ToJisTwins(QString &text)
-{
-    for (QChar &c : text) {
-        for (const JisTwin &twin : kJisTwins) {
-            if (c.unicode() == twin.Typed) {
-                c = QChar(twin.Held);
-                break;
-            }
-        }
-    }
-}
-
-// Windows-31J bytes of the text, or nullopt when a character cannot be held exactly.
-std::optional<QByteArray> EncodeAnsi(const QString &text)
+// Encodes line by line into one buffer reserved for the whole file.
+std::optional<QByteArray> EncodeAnsi(const QStringList &lines)
 {
     QByteArray out;
-    bool failed = false;
-    qsizetype runStart = 0;
-    const auto flushRun = [&](qsizetype end) {
-        if (end == runStart)
-            return;
-        QStringEncoder encoder(kAnsiCodec, QStringConverter::Flag::Stateless);
-        const QByteArray bytes = encoder(QStringView(text).sliced(runStart, end - runStart));
-        failed = failed || encoder.hasError();
-        if (out.isEmpty())
-            out = bytes;
-        else
-            out += bytes;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (const SingleByte *single = SingleByteOf(text[i])) {
-            flushRun(i);
-            out += static_cast<char>(single->Byte);
-            runStart = i + 1;
-        }
+    out.reserve(2 * TextSize(lines));
+    for (const QString &line : lines) {
+        if (!Windows31J::AppendEncoded(out, line))
+            return std::nullopt;
+        out.append("\r\n", 2);
     }
-    flushRun(text.size());
-    // A look-alike that ICU maps without complaint would read back as another character,
-    // so the decoded bytes must give the text back exactly.
-    if (failed || DecodeAnsi(out) != text)
+    if (ReadsAsAnotherEncoding(out))
         return std::nullopt;
+    return out;
+}
+
+bool HasSurrogate(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+QByteArray EncodeUnicode(const QStringList &lines, TextEncoding encoding)
+{
+    QStringEncoder encoder(UnicodeOf(encoding), QStringConverter::Flag::Stateless);
+    const QByteArrayView bom = BomOf(encoding);
+    QByteArray out;
+    out.resize(bom.size() + encoder.requiredSpace(TextSize(lines)));
+    if (!bom.isEmpty())
+        std::memcpy(out.data(), bom.data(), bom.size());
+    char *end = out.data() + bom.size();
+    for (const QString &line : lines) {
+        // A lone surrogate becomes "?" as QString::toUtf8 has always written it.
+        if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
+            if (HasSurrogate(line)) {
+                const QByteArray bytes = line.toUtf8();
+                std::memcpy(end, bytes.constData(), bytes.size());
+                end += bytes.size();
+                end = encoder.appendToBuffer(end, u"\r\n");
+                continue;
+            }
+        }
+        end = encoder.appendToBuffer(end, line);
+        end = encoder.appendToBuffer(end, u"\r\n");
+    }
+    out.truncate(end - out.constData());
     return out;
 }
 
@@ -233,17 +292,27 @@ void SyncFolder(const QString &filePath)
 
 } // namespace
 
-QString DecodeText(const QByteArray &bytes)
+TextEncoding DetectEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(kUtf8Bom))
-        return DecodeWith(QStringConverter::Utf8, QByteArrayView(bytes).sliced(kUtf8Bom.size()));
+        return TextEncoding::Utf8Bom;
     if (bytes.startsWith(kUtf16LeBom))
-        return DecodeWith(QStringConverter::Utf16LE,
-                          QByteArrayView(bytes).sliced(kUtf16LeBom.size()));
+        return TextEncoding::Utf16Le;
     if (bytes.startsWith(kUtf16BeBom))
-        return DecodeWith(QStringConverter::Utf16BE,
-                          QByteArrayView(bytes).sliced(kUtf16BeBom.size()));
-    return DecodeAnsi(bytes);
+        return TextEncoding::Utf16Be;
+    const Utf8Scan scan = ScanUtf8(bytes);
+    return scan.Valid && scan.MultiByte ? TextEncoding::Utf8 : TextEncoding::Ansi;
+}
+
+QString DecodeText(const QByteArray &bytes)
+{
+    const TextEncoding encoding = DetectEncoding(bytes);
+    const QByteArrayView body = QByteArrayView(bytes).sliced(BomOf(encoding).size());
+    if (encoding != TextEncoding::Ansi)
+        return DecodeWith(UnicodeOf(encoding), body);
+    QString text;
+    Windows31J::AppendDecoded(text, body);
+    return text;
 }
 
 QStringList SplitLines(const QString &text)
@@ -266,31 +335,92 @@ QStringList SplitLines(const QString &text)
     return lines;
 }
 
-std::optional<QStringList> ReadTextLines(const QString &path)
+TextFileContent ReadTextFile(const QString &path)
 {
+    TextFileContent content;
+    QByteArray bytes;
+#ifdef Q_OS_WIN
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        content.Result = TextFileContent::NotAFile;
+        return content;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
+        return content;
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
+        return content;
+#else
+    // Opened without blocking, so that a pipe is seen for what it is before any read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return content;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return content;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        content.Result = TextFileContent::NotAFile;
+        return content;
+    }
+    // The size is a hint: a file that grows meanwhile is read to its end.
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(2 * bytes.size());
+        const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            return content;
+        }
+        filled += n;
+    }
+    ::close(fd);
+    bytes.truncate(filled);
+#endif
+    content.Lines = DecodeLines(bytes, &content.Encoding);
+    content.Result = TextFileContent::Read;
+    return content;
+}
+
+std::optional<QStringList> ReadTextLines(const QString &path)
+{
+    TextFileContent content = ReadTextFile(path);
+    if (content.Result != TextFileContent::Read)
         return std::nullopt;
-    return SplitLines(DecodeText(bytes));
+    return std::move(content.Lines);
 }
 
 QByteArray EncodeLines(const QStringList &lines, TextEncoding encoding, bool *fellBackToUtf8)
 {
     if (fellBackToUtf8)
         *fellBackToUtf8 = false;
-    if (encoding == TextEncoding::Ansi) {
-        QString text = JoinLines(lines);
-        ToJisTwins(text);
-        if (const auto ansi = EncodeAnsi(text))
-            return *ansi;
+    switch (encoding) {
+    case TextEncoding::Ansi:
+        if (std::optional<QByteArray> ansi = EncodeAnsi(lines))
+            return std::move(*ansi);
         if (fellBackToUtf8)
             *fellBackToUtf8 = true;
+        // Written as typed: UTF-8 holds the look-alikes themselves.
+        return EncodeUnicode(lines, TextEncoding::Utf8Bom);
+    case TextEncoding::Utf8:
+        // Without the mark, a leading U+FEFF would be taken for one and lost.
+        if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
+            return EncodeUnicode(lines, TextEncoding::Utf8Bom);
+        return EncodeUnicode(lines, encoding);
+    case TextEncoding::Utf8Bom:
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        break;
     }
-    // Written as typed: UTF-8 holds the look-alikes themselves.
-    return kUtf8Bom + JoinLines(lines).toUtf8();
+    return EncodeUnicode(lines, encoding);
 }
 
 SaveResult WriteTextLines(const QString &path, const QStringList &lines, TextEncoding encoding)

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 void EntryStore::SetDataFile(const QString &path)
@@ -18,24 +20,32 @@ void EntryStore::SetDataFile(const QString &path)
 bool EntryStore::LoadEntryFile()
 {
     const FileStamp stamp = TakeFileStamp(m_dataFile);
-    QStringList lines;
-    if (!m_dataFile.isEmpty() && QFileInfo::exists(m_dataFile)) {
-        std::optional<QStringList> read = ReadTextLines(m_dataFile);
-        // Taking an unreadable file for an empty one would let the next save replace it.
-        if (!read) {
-            ShowErrorMessage(u"[%1] を読み込めませんでした\nファイルを選択し直してください"_s.arg(
-                QDir::toNativeSeparators(m_dataFile)));
-            m_rejected = true;
-            return false;
-        }
-        lines = std::move(*read);
-        if (!lines.isEmpty() && !IsEntryLineShape(lines.first())) {
-            ShowWarningMessage(u"不正なデータ内容です\nファイルを選択し直してください"_s);
-            m_rejected = true;
-            return false;
-        }
+    TextFileContent read;
+    read.Result = TextFileContent::Read;
+    const bool exists = !m_dataFile.isEmpty() && QFileInfo::exists(m_dataFile);
+    if (exists)
+        read = ReadTextFile(m_dataFile);
+    // Taking an unreadable file for an empty one would let the next save replace it.
+    if (read.Result == TextFileContent::NotAFile) {
+        ShowErrorMessage(
+            u"[%1] は通常のファイルではないため読み込めません\nファイルを選択し直してください"_s
+                .arg(QDir::toNativeSeparators(m_dataFile)));
+        m_rejected = true;
+        return false;
     }
-    m_entries.Assign(std::move(lines));
+    if (read.Result == TextFileContent::CannotRead) {
+        ShowErrorMessage(u"[%1] を読み込めませんでした\nファイルを選択し直してください"_s.arg(
+            QDir::toNativeSeparators(m_dataFile)));
+        m_rejected = true;
+        return false;
+    }
+    if (!read.Lines.isEmpty() && !IsEntryLineShape(read.Lines.first())) {
+        ShowWarningMessage(u"不正なデータ内容です\nファイルを選択し直してください"_s);
+        m_rejected = true;
+        return false;
+    }
+    m_entries.Assign(std::move(read.Lines));
+    m_encoding = exists ? std::optional(read.Encoding) : std::nullopt;
     m_modified = false;
     m_rejected = false;
     m_diskStamp = stamp;
@@ -55,7 +65,7 @@ bool EntryStore::SwitchDataFile(const QString &path, const SaveOptions &options,
                 return false;
             // The old file is written even when unchanged, as the user expects of a switch.
             if (outcome == DiskChangeOutcome::SaveHere) {
-                m_entries.Sort();
+                SortForSaving();
                 SaveToDataFile(options);
             }
         }
@@ -75,7 +85,7 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
     if (!m_modified)
         return true;
     m_entries.RemoveIf([](const QString &line) { return line.isEmpty() || line.at(0) != u'0'; });
-    m_entries.Sort();
+    SortForSaving();
     if (m_rejected) {
         if (m_entries.IsEmpty())
             return true; // nothing typed survives, so nothing can be lost
@@ -87,6 +97,25 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
     // The flag stays set: only a load clears it, so a close refused after this save
     // writes the file (and its backup) again.
     return SaveToDataFile(options);
+}
+
+// Sorted, a hand-edited line such as "00000" or "001x" would come first and make the next
+// start reject the whole file.
+void EntryStore::SortForSaving()
+{
+    m_entries.Sort();
+    const QStringList &lines = m_entries.Lines();
+    const auto firstBad = std::find_if_not(lines.cbegin(), lines.cend(), IsEntryLineShape);
+    if (firstBad == lines.cend())
+        return;
+    QStringList entries;
+    QStringList others;
+    entries.reserve(lines.size());
+    for (const QString &line : lines)
+        (IsEntryLineShape(line) ? entries : others).append(line);
+    if (!entries.isEmpty())
+        entries.append(others);
+    m_entries.Assign(std::move(entries));
 }
 
 // The rejected file keeps its content; the notes go to a file the user names, which then
@@ -112,10 +141,11 @@ bool EntryStore::SaveToChosenFile(const SaveOptions &options, const ChooseSaveFi
         ShowWarningMessage(u"現データと同名のファイルには保存できません"_s);
         return false;
     }
-    m_entries.Sort();
+    SortForSaving();
     if (!SaveTextFile(m_entries.Lines(), target, options))
         return false;
     m_dataFile = target;
+    m_encoding = SaveEncoding(options, std::nullopt);
     m_rejected = false;
     m_modified = false;
     m_diskStamp = TakeFileStamp(target);

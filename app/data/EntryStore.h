@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Asks the user for a file to save to (a save dialog); empty when cancelled.
 using ChooseSaveFile = std::function<QString(const QString &title, const QString &startFolder)>;
@@ -42,10 +43,14 @@ public:
     void SetDataFile(const QString &path);
     // The file at DataFile failed the first-line check or could not be read.
     bool DataFileRejected() const { return m_rejected; }
+    // The encoding the data file was read in; none when it did not exist. Saves write it
+    // back in that encoding unless the UTF-8 option asks otherwise.
+    std::optional<TextEncoding> DataFileEncoding() const { return m_encoding; }
 
     // Replaces the entries by the file's lines (none when it is missing or empty) and
     // clears the modified flag; false, with a warning and nothing changed, when the first
-    // line fails the check or the file cannot be read.
+    // line fails the check, the file cannot be read, or it is no regular file (a device or
+    // a pipe is never read).
     bool LoadEntryFile();
 
     // RefDataBtnClick after the dialog and CommitWeek: sorts and saves the entries to the
@@ -56,7 +61,9 @@ public:
                         const ChooseSaveFile &chooser);
 
     // The close-time step after CommitWeek: when modified, drops empty lines and lines not
-    // beginning with "0", sorts and saves. For a rejected data file it tells the user the
+    // beginning with "0", sorts and saves. Every save of the entries puts the lines that
+    // fail the first-line check after the entries, so that a saved file always loads; with
+    // no entry left such lines are dropped. For a rejected data file it tells the user the
     // file was not overwritten and offers to save the notes to another file; declining or
     // cancelling returns false, which keeps the program open unless the user then agrees
     // to close anyway. True when nothing needed saving or the save succeeded.
@@ -86,12 +93,14 @@ private:
     enum class DiskChangeOutcome { SaveHere, SavedElsewhere, Stop };
     DiskChangeOutcome ResolveDiskChange(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool SaveToDataFile(const SaveOptions &options);
+    void SortForSaving();
     bool SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool SaveToChosenFile(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool IsDataFilePath(const QString &path) const;
 
     EntryList m_entries;
     QString m_dataFile;
+    std::optional<TextEncoding> m_encoding;
     bool m_modified = false;
     bool m_rejected = false;
     FileStamp m_diskStamp; // the data file as last loaded or saved

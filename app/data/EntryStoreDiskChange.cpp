@@ -47,14 +47,14 @@ bool EntryStore::ResolveDiskChangeNow(const SaveOptions &options, const ChooseSa
     const DiskChangeOutcome outcome = ResolveDiskChange(options, chooser);
     if (outcome != DiskChangeOutcome::SaveHere)
         return outcome == DiskChangeOutcome::SavedElsewhere;
-    m_entries.Sort();
+    SortForSaving();
     return SaveToDataFile(options);
 }
 
 bool EntryStore::SaveToDataFile(const SaveOptions &options)
 {
     const FileStamp before = TakeFileStamp(m_dataFile);
-    const bool saved = SaveTextFile(m_entries.Lines(), m_dataFile, options);
+    const bool saved = SaveTextFile(m_entries.Lines(), m_dataFile, options, m_encoding);
     // Our own write must not look like another program's at the next save. A failed
     // write leaves the stamp as it was, so another program's version is never taken for
     // ours; a failed backup copy still wrote the file.

@@ -135,7 +135,9 @@ bool SortsBefore(const QString &a, const QString &b)
 bool KeyedLines::SortLines(QStringList &lines)
 {
     // At close the list is the sorted file plus the day's few additions at its end: sort
-    // only the unsorted tail and merge it in.
+    // only the unsorted tail and merge it in. The list is detached first: the tail's
+    // position must point into the buffer that is then sorted.
+    lines.detach();
     const auto tail = std::is_sorted_until(lines.cbegin(), lines.cend(), SortsBefore);
     if (tail == lines.cend())
         return false;

@@ -16,18 +16,19 @@ struct EncodedFile
     bool FellBackToUtf8 = false;
 };
 
-EncodedFile Encode(const QStringList &lines, const SaveOptions &options)
+EncodedFile Encode(const QStringList &lines, const SaveOptions &options,
+                   std::optional<TextEncoding> readIn)
 {
     EncodedFile file;
-    file.Bytes = EncodeLines(lines, options.SaveUtf8 ? TextEncoding::Utf8Bom : TextEncoding::Ansi,
-                             &file.FellBackToUtf8);
+    file.Bytes = EncodeLines(lines, SaveEncoding(options, readIn), &file.FellBackToUtf8);
     return file;
 }
 
 // Said after the write, so that the user learns why the file is no longer Shift_JIS.
 void TellSavedAsUtf8(const QString &path)
 {
-    ShowInfoMessage(u"[%1] には Shift_JIS で表せない文字があるため、"
+    ShowInfoMessage(u"[%1] には Shift_JIS で表せない文字（または Shift_JIS では正しく"
+                    u"読み戻せない並び）があるため、"
                     u"文字が失われないよう Unicode(UTF-8) で保存しました。\n"
                     u"「データファイルをUnicode(UTF-8)で保存」をオンにすると、"
                     u"この確認は表示されません。"_s.arg(QDir::toNativeSeparators(path)));
@@ -35,7 +36,15 @@ void TellSavedAsUtf8(const QString &path)
 
 } // namespace
 
-bool SaveTextFile(const QStringList &lines, const QString &path, const SaveOptions &options)
+TextEncoding SaveEncoding(const SaveOptions &options, std::optional<TextEncoding> readIn)
+{
+    if (options.SaveUtf8)
+        return readIn == TextEncoding::Utf8 ? TextEncoding::Utf8 : TextEncoding::Utf8Bom;
+    return readIn.value_or(TextEncoding::Ansi);
+}
+
+bool SaveTextFile(const QStringList &lines, const QString &path, const SaveOptions &options,
+                  std::optional<TextEncoding> readIn)
 {
     if (path.isEmpty())
         return false;
@@ -46,7 +55,7 @@ bool SaveTextFile(const QStringList &lines, const QString &path, const SaveOptio
             QDir::toNativeSeparators(folder)));
         return false;
     }
-    const EncodedFile file = Encode(lines, options);
+    const EncodedFile file = Encode(lines, options, readIn);
     if (!WriteFileAtomically(path, file.Bytes)) {
         ShowErrorMessage(u" [%1] の保存に失敗しました"_s.arg(QDir::toNativeSeparators(path)));
         return false;
@@ -67,11 +76,12 @@ bool SaveTextFile(const QStringList &lines, const QString &path, const SaveOptio
     return true;
 }
 
-bool WriteTextFile(const QStringList &lines, const QString &path, const SaveOptions &options)
+bool WriteTextFile(const QStringList &lines, const QString &path, const SaveOptions &options,
+                   std::optional<TextEncoding> readIn)
 {
     if (path.isEmpty())
         return false;
-    const EncodedFile file = Encode(lines, options);
+    const EncodedFile file = Encode(lines, options, readIn);
     if (!WriteFileAtomically(path, file.Bytes))
         return false;
     if (file.FellBackToUtf8)

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -265,4 +266,121 @@ TEST(TextFiles, AFailedSaveLeavesTheOldFileAsItWas)
     EXPECT_EQ(WriteTextLines(folder.FilePath(u"none/x.txt"_s), { u"a"_s }, TextEncoding::Ansi),
               SaveResult::Failed);
     EXPECT_EQ(FolderEntries(folder), (QStringList { u"LV_DATA.TXT"_s, u"sub"_s }));
+}
+
+struct DetectCase
+{
+    const char *name;
+    QByteArray bytes;
+    TextEncoding expected;
+};
+
+TEST(DetectEncoding, ByteOrderMarkElseValidMultiByteUtf8ElseWindows31J)
+{
+    // clang-format off
+    const DetectCase cases[] = {
+        {"empty", {}, TextEncoding::Ansi},
+        {"pure ASCII", "0020240101=x\r\n", TextEncoding::Ansi},
+        {"Windows-31J 表示", "\x95\x5C\x8E\xA6", TextEncoding::Ansi},
+        {"UTF-8 表示", "\xE8\xA1\xA8\xE7\xA4\xBA", TextEncoding::Utf8},
+        {"UTF-8 four bytes", "\xF0\xA0\xAE\x9F", TextEncoding::Utf8},
+        {"UTF-8 BOM", "\xEF\xBB\xBFx", TextEncoding::Utf8Bom},
+        {"UTF-8 BOM, invalid after", "\xEF\xBB\xBF\x95\x5C", TextEncoding::Utf8Bom},
+        {"UTF-16 LE", "\xFF\xFEx\0", TextEncoding::Utf16Le},
+        {"UTF-16 BE", "\xFE\xFF\0x", TextEncoding::Utf16Be},
+        // Half-width ﾃｽ in Windows-31J is also valid UTF-8 (ý): taken for UTF-8.
+        {"Windows-31J that is valid UTF-8", "\xC3\xBD", TextEncoding::Utf8},
+        {"truncated at the end", "\xE8\xA1\xA8\xE7\xA4", TextEncoding::Ansi},
+        {"truncated before a line break", "\xE8\xA1\r\n", TextEncoding::Ansi},
+        {"lone continuation byte", "a\x80", TextEncoding::Ansi},
+        {"overlong slash", "\xC0\xAF", TextEncoding::Ansi},
+        {"overlong three bytes", "\xE0\x80\xAF", TextEncoding::Ansi},
+        {"overlong four bytes", "\xF0\x80\x80\xAF", TextEncoding::Ansi},
+        {"CESU-8 surrogate pair", "\xED\xA0\x80\xED\xB0\x80", TextEncoding::Ansi},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", TextEncoding::Ansi},
+        {"valid, then one bad byte", "\xE8\xA1\xA8" "abc" "\xFF", TextEncoding::Ansi},
+    };
+    // clang-format on
+    for (const DetectCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DetectEncoding(c.bytes), c.expected);
+    }
+    // A UTF-8 file without BOM decodes as UTF-8, line by line and whole.
+    TestFolder folder;
+    const QString path = folder.Write(u"memo.txt"_s, "表示\nｱ\r\n");
+    const TextFileContent read = ReadTextFile(path);
+    EXPECT_EQ(read.Result, TextFileContent::Read);
+    EXPECT_EQ(read.Encoding, TextEncoding::Utf8);
+    EXPECT_EQ(read.Lines, (QStringList { u"表示"_s, u"ｱ"_s }));
+    EXPECT_EQ(DecodeText("表示"), u"表示"_s);
+}
+
+// Every encoding gives back the bytes it read, so that an edit touches only the edited
+// line and a Linux editor's file stays as that editor wrote it.
+TEST(TextFiles, WrittenBackInTheEncodingReadTheBytesStayTheSame)
+{
+    // clang-format off
+    const QByteArray files[] = {
+        "0020240101=\x95\x5C\r\n0020240102=x\r\n",
+        "0020240101=表\r\n0020240102=x\r\n",
+        "\xEF\xBB\xBF" "0020240101=表\r\n",
+        QByteArray("\xFF\xFE" "x\0\x68\x88\r\0\n\0", 10),
+        QByteArray("\xFE\xFF" "\0x\x88\x68\0\r\0\n", 10),
+    };
+    // clang-format on
+    for (const QByteArray &bytes : files) {
+        SCOPED_TRACE(Hex(bytes));
+        TestFolder folder;
+        const TextFileContent read = ReadTextFile(folder.Write(u"f.txt"_s, bytes));
+        ASSERT_EQ(read.Result, TextFileContent::Read);
+        bool fellBack = true;
+        EXPECT_EQ(Hex(EncodeLines(read.Lines, read.Encoding, &fellBack)), Hex(bytes));
+        EXPECT_FALSE(fellBack);
+    }
+    // Without its mark, a leading U+FEFF would be taken for one: the mark is added.
+    const QStringList withMark { u"\uFEFFx"_s };
+    const QByteArray bytes = EncodeLines(withMark, TextEncoding::Utf8);
+    EXPECT_EQ(Hex(bytes), Hex("\xEF\xBB\xBF\xEF\xBB\xBFx\r\n"));
+    EXPECT_EQ(SplitLines(DecodeText(bytes)), withMark);
+}
+
+// Windows-31J bytes that a reader would take for a byte-order mark or for UTF-8 are never
+// written: the text goes to UTF-8 with BOM instead, which keeps it.
+TEST(EncodeLines, Windows31JThatWouldReadBackInAnotherEncodingIsWrittenAsUtf8)
+{
+    const QString bomLead = DecodeText("\xEF\xBB"); // a kanji whose bytes begin EF BB
+    const QString cases[] = {
+        u"\uF8F3\uF8F2 memo"_s, // FF FE: UTF-16 LE's mark
+        u"\uF8F2\uF8F3"_s, // FE FF: UTF-16 BE's mark
+        bomLead + u"ｿ"_s, // EF BB BF: UTF-8's mark
+        u"ﾃｽ"_s, // C3 BD: valid UTF-8
+    };
+    for (const QString &text : cases) {
+        SCOPED_TRACE(Codes(text));
+        bool fellBack = false;
+        const QByteArray bytes = EncodeLines({ text }, TextEncoding::Ansi, &fellBack);
+        EXPECT_TRUE(fellBack);
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        EXPECT_EQ(SplitLines(DecodeText(bytes)), QStringList { text });
+    }
+    // The same characters later in the file, or beside other Japanese text, stay
+    // Windows-31J.
+    bool fellBack = true;
+    EXPECT_EQ(Hex(EncodeLines({ u"x\uF8F3\uF8F2"_s, u"ﾃｽﾄ"_s }, TextEncoding::Ansi, &fellBack)),
+              Hex("x\xFF\xFE\r\n\xC3\xBD\xC4\r\n"));
+    EXPECT_FALSE(fellBack);
+}
+
+TEST(TextFiles, OnlyRegularFilesAreRead)
+{
+    TestFolder folder;
+    const QString fifo = folder.FilePath(u"fifo"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Neither blocks on the pipe nor reads the endless device.
+    for (const QString &path : { fifo, u"/dev/zero"_s, folder.Path() }) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(ReadTextFile(path).Result, TextFileContent::NotAFile);
+        EXPECT_FALSE(ReadTextLines(path));
+    }
+    EXPECT_EQ(ReadTextFile(folder.FilePath(u"missing"_s)).Result, TextFileContent::CannotRead);
 }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -360,4 +362,112 @@ TEST(SwitchDataFileTest, ARejectedChoiceKeepsThePreviousFileAndEntries)
     // The previous file is still the one the close-time save writes.
     EXPECT_TRUE(store.FlushEntries({}, {}));
     EXPECT_EQ(folder.Read(u"old.txt"_s), "0020240101=a\r\n0020240102=typed\r\n");
+}
+
+// Hand-edited or damaged lines that begin with "0" but are no entry must never end up first
+// in a saved file, or the next start would reject the whole file.
+TEST(FlushEntriesTest, ASavedFileAlwaysPassesItsOwnFirstLineCheck)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        QStringList saved;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"junk after the entries", "0020240101=a\r\n00000\r\n0\r\n001x\r\n0120240101=b\r\n",
+         {u"0020240101=a"_s, u"0120240101=b"_s, u"0"_s, u"00000"_s, u"001x"_s}},
+        {"only junk besides the deleted note", "0020240101=a\r\n00000\r\n", {}},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        MessageRecorder messages;
+        EntryStore store;
+        store.SetDataFile(folder.Write(u"LV_DATA.TXT"_s, c.file));
+        ASSERT_TRUE(store.LoadEntryFile());
+        if (c.saved.isEmpty())
+            SetDayText(store.Entries(), 0, 2024, 1, 1, QString());
+        store.SetEntriesModified();
+        ASSERT_TRUE(store.FlushEntries({}, {}));
+        EXPECT_EQ(ReadTextLines(store.DataFile()), c.saved);
+        EntryStore next;
+        next.SetDataFile(store.DataFile());
+        EXPECT_TRUE(next.LoadEntryFile());
+        EXPECT_TRUE(messages.Messages.isEmpty());
+    }
+}
+
+// A device or a pipe named as the data file is neither read (endless, or blocking the
+// start) nor ever written.
+TEST(LoadEntryFileTest, ADataFileThatIsNoRegularFileIsRejected)
+{
+    TestFolder folder;
+    const QString fifo = folder.FilePath(u"LV_DATA.TXT"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : { u"/dev/zero"_s, fifo }) {
+        SCOPED_TRACE(path.toStdString());
+        MessageRecorder messages;
+        EntryStore store;
+        store.SetDataFile(path);
+        EXPECT_FALSE(store.LoadEntryFile());
+        EXPECT_TRUE(store.DataFileRejected());
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(
+            messages.Messages[0].text,
+            u"[%1] は通常のファイルではないため読み込めません\nファイルを選択し直してください"_s
+                .arg(Native(path)));
+        // Nothing typed since: the close writes nothing to it.
+        store.Entries().Append(u"0020240101=x"_s);
+        store.SetEntriesModified();
+        messages.DefaultAnswer = false;
+        EXPECT_FALSE(store.FlushEntries({}, {}));
+    }
+}
+
+// A file is written back in the encoding it was read in; the UTF-8 option turns any other
+// into UTF-8 with BOM, and a new file follows the option.
+TEST(FlushEntriesTest, WritesBackInTheEncodingItReadUnlessTheOptionAsksForUtf8)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray file; // empty: no file yet
+        bool saveUtf8;
+        TextEncoding written;
+    };
+    const QByteArray ansi = "0020240101=" + kHyo + "\r\n";
+    const QByteArray utf8 = "0020240101=表\r\n";
+    // clang-format off
+    const Case cases[] = {
+        {"Windows-31J", ansi, false, TextEncoding::Ansi},
+        {"Windows-31J, option on", ansi, true, TextEncoding::Utf8Bom},
+        {"UTF-8 without BOM", utf8, false, TextEncoding::Utf8},
+        {"UTF-8 without BOM, option on", utf8, true, TextEncoding::Utf8},
+        {"UTF-8 with BOM", kBom + utf8, false, TextEncoding::Utf8Bom},
+        {"new file", {}, false, TextEncoding::Ansi},
+        {"new file, option on", {}, true, TextEncoding::Utf8Bom},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        MessageRecorder messages;
+        EntryStore store;
+        store.SetDataFile(c.file.isEmpty() ? folder.FilePath(u"LV_DATA.TXT"_s)
+                                           : folder.Write(u"LV_DATA.TXT"_s, c.file));
+        ASSERT_TRUE(store.LoadEntryFile());
+        SetDayText(store.Entries(), 0, 2024, 1, 2, u"会議"_s);
+        store.SetEntriesModified();
+        ASSERT_TRUE(store.FlushEntries({ c.saveUtf8, {} }, {}));
+        const TextFileContent saved = ReadTextFile(store.DataFile());
+        EXPECT_EQ(saved.Encoding, c.written);
+        EXPECT_EQ(saved.Lines.last(), u"0020240102=会議"_s);
+        if (!c.file.isEmpty()) {
+            EXPECT_EQ(saved.Lines.first(), u"0020240101=表"_s);
+        }
+        EXPECT_TRUE(messages.Messages.isEmpty());
+    }
 }

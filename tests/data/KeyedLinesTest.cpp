@@ -128,3 +128,18 @@ TEST(KeyedLinesTest, SortIgnoresCaseAndKeepsIdenticalLinesTogether)
               (QStringList { u"00=z"_s, u"01=A"_s, u"01=A"_s, u"01=a"_s, u"01=b"_s }));
     EXPECT_EQ(list.IndexOfKey(u"01"_s), 1);
 }
+
+// The list to sort shares its data with another: sorting must detach before it takes any
+// position in the list, and leave the other list as it was.
+TEST(KeyedLinesTest, SortingASharedListLeavesTheOtherCopyAlone)
+{
+    const QStringList original { u"0020240103=c"_s, u"0020240101=a"_s, u"0020240104=d"_s,
+                                 u"0020240102=b"_s };
+    QStringList shared = original;
+    EXPECT_TRUE(KeyedLines::SortLines(shared));
+    EXPECT_EQ(shared,
+              (QStringList { u"0020240101=a"_s, u"0020240102=b"_s, u"0020240103=c"_s,
+                             u"0020240104=d"_s }));
+    EXPECT_EQ(original[0], u"0020240103=c"_s);
+    EXPECT_EQ(original[3], u"0020240102=b"_s);
+}

@@ -1,6 +1,7 @@
-// The entry store on 100,000 entries: loading and the close-time save against a plain
-// read and write of the same bytes, key lookups with the index against a scan, one
-// month's collection for the views, and a search. Ratios are printed after the run.
+// The entry store on 100,000 entries against the floor of its file: loading and the
+// close-time save against the bare conversion of the same bytes (a plain read, ICU's
+// whole-file Windows-31J decode and encode, a synced write), and key lookups at 100,000
+// entries against 1,000. Medians of five, printed beside their goals.
 #include "DayText.h"
 #include "EntryFixture.h"
 #include "EntryStore.h"
@@ -13,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -24,6 +27,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kEntries = 100000;
+constexpr int kSmallEntries = 1000;
 
 // A message box here would mean the benchmark measured an error path.
 class FailOnMessage : public MessageSink
@@ -42,6 +46,7 @@ struct Fixture
     QString DataPath;
     QString CopyPath;
     EntryList Entries;
+    EntryList SmallEntries;
 };
 
 Fixture *g_fixture = nullptr;
@@ -54,35 +59,50 @@ QByteArray ReadAll(const QString &path)
     return file.readAll();
 }
 
-void WriteAll(const QString &path, const QByteArray &bytes, bool sync)
+void WriteAllSynced(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         std::abort();
     file.flush();
-    if (sync)
-        ::fsync(file.handle());
+    ::fsync(file.handle());
 }
 
-void BM_PlainRead(benchmark::State &state)
+// The floor: what any program that reads and writes this file in Windows-31J must do.
+void BM_BareConversion(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QByteArray bytes = ReadAll(g_fixture->DataPath);
+        QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+        const QString text = decoder(bytes);
+        QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
+        const QByteArray out = encoder(text);
+        WriteAllSynced(g_fixture->CopyPath, out);
+    }
+}
+
+void BM_PlainReadSyncedWrite(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadAll(g_fixture->DataPath));
+        WriteAllSynced(g_fixture->CopyPath, ReadAll(g_fixture->DataPath));
 }
 
-void BM_PlainReadWrite(benchmark::State &state)
+// Start-up's load and the close-time save of a changed store: purge, sort, save.
+void BM_LoadAndSave(benchmark::State &state)
 {
-    for (auto _ : state)
-        WriteAll(g_fixture->CopyPath, ReadAll(g_fixture->DataPath), false);
+    for (auto _ : state) {
+        EntryStore store;
+        store.SetDataFile(g_fixture->DataPath);
+        if (!store.LoadEntryFile())
+            std::abort();
+        store.SetEntriesModified();
+        if (!store.FlushEntries({}, {}))
+            std::abort();
+    }
 }
 
-void BM_PlainReadWriteSynced(benchmark::State &state)
-{
-    for (auto _ : state)
-        WriteAll(g_fixture->CopyPath, ReadAll(g_fixture->DataPath), true);
-}
-
-void BM_LoadEntryFile(benchmark::State &state)
+// The parts, to see where the time goes.
+void BM_Load(benchmark::State &state)
 {
     for (auto _ : state) {
         EntryStore store;
@@ -93,100 +113,50 @@ void BM_LoadEntryFile(benchmark::State &state)
     }
 }
 
-// The parts of a load: the text layer's read, and building the key index.
-void BM_ReadTextLines(benchmark::State &state)
+void BM_Encode(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadTextLines(g_fixture->DataPath));
+        benchmark::DoNotOptimize(EncodeLines(g_fixture->Entries.Lines(), TextEncoding::Ansi));
 }
 
-void BM_BuildIndex(benchmark::State &state)
-{
-    const QStringList lines = g_fixture->Entries.Lines();
-    for (auto _ : state) {
-        EntryList list(lines);
-        benchmark::DoNotOptimize(list.Count());
-    }
-}
-
-// The close-time save alone: purge, sort (a sorted list and ten new lines), save.
-void BM_FlushEntries(benchmark::State &state)
-{
-    EntryStore store;
-    store.SetDataFile(g_fixture->CopyPath);
-    for (auto _ : state) {
-        state.PauseTiming();
-        store.Entries().Assign(g_fixture->Entries.Lines());
-        for (int day = 1; day <= 10; ++day)
-            SetDayText(store.Entries(), 0, 2024, 5, day, u"追加した予定"_s);
-        store.SetEntriesModified();
-        state.ResumeTiming();
-        if (!store.FlushEntries({}, {}))
-            std::abort();
-    }
-}
-
-void BM_LoadAndFlush(benchmark::State &state)
-{
-    for (auto _ : state) {
-        EntryStore store;
-        store.SetDataFile(g_fixture->DataPath);
-        if (!store.LoadEntryFile())
-            std::abort();
-        store.SetEntriesModified();
-        if (!store.FlushEntries({}, {}))
-            std::abort();
-    }
-}
-
-// Dates of the fixture's years, kinds 0-2, in a fixed random order.
 struct Lookup
 {
     int Kind, Year, Month, Day;
 };
 
-std::vector<Lookup> Lookups(int count)
+// Dates that the list holds, in a fixed random order: every lookup finds its note, at
+// either size.
+std::vector<Lookup> Lookups(const EntryList &list)
 {
     std::mt19937 random(7);
     std::vector<Lookup> lookups;
-    for (int i = 0; i < count; ++i) {
-        const int kind = std::uniform_int_distribution(0, 2)(random);
-        lookups.push_back({ kind, kind == 2 ? 0 : std::uniform_int_distribution(1870, 2030)(random),
-                            std::uniform_int_distribution(1, 12)(random),
-                            std::uniform_int_distribution(1, 31)(random) });
+    for (int i = 0; i < 4096; ++i) {
+        const QString &line
+            = list.At(std::uniform_int_distribution<qsizetype>(0, list.Count() - 1)(random));
+        lookups.push_back({ NumberInLine(line, 0, 2, 0), NumberInLine(line, 2, 4, 0),
+                            NumberInLine(line, 6, 2, 0), NumberInLine(line, 8, 2, 0) });
     }
     return lookups;
 }
 
-void BM_GetDayTextIndexed(benchmark::State &state)
+void GetDayTexts(benchmark::State &state, const EntryList &list)
 {
-    const std::vector<Lookup> lookups = Lookups(4096);
+    const std::vector<Lookup> lookups = Lookups(list);
     size_t next = 0;
     for (auto _ : state) {
         const Lookup &l = lookups[next++ % lookups.size()];
-        benchmark::DoNotOptimize(GetDayText(l.Kind, l.Year, l.Month, l.Day, g_fixture->Entries));
+        benchmark::DoNotOptimize(GetDayText(l.Kind, l.Year, l.Month, l.Day, list));
     }
-    state.SetItemsProcessed(state.iterations());
 }
 
-// What a lookup costs without the index: the first line with the key, from the top.
-void BM_GetDayTextScan(benchmark::State &state)
+void BM_GetDayText100k(benchmark::State &state)
 {
-    const std::vector<Lookup> lookups = Lookups(4096);
-    size_t next = 0;
-    for (auto _ : state) {
-        const Lookup &l = lookups[next++ % lookups.size()];
-        const QString key = EntryKey(l.Kind, l.Year, l.Month, l.Day);
-        QString text;
-        for (const QString &line : g_fixture->Entries.Lines()) {
-            if (KeyedLines::KeyOf(line) == key) {
-                text = KeyedLines::ValueOfLine(line);
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetItemsProcessed(state.iterations());
+    GetDayTexts(state, g_fixture->Entries);
+}
+
+void BM_GetDayText1k(benchmark::State &state)
+{
+    GetDayTexts(state, g_fixture->SmallEntries);
 }
 
 void BM_MonthCollection(benchmark::State &state)
@@ -202,23 +172,19 @@ void BM_Search(benchmark::State &state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(FindEntries(g_fixture->Entries, u"歯医者"_s));
-    state.counters["hits"] = double(FindEntries(g_fixture->Entries, u"歯医者"_s).size());
 }
 
 } // namespace
 
-BENCHMARK(BM_PlainRead);
-BENCHMARK(BM_PlainReadWrite);
-BENCHMARK(BM_PlainReadWriteSynced);
-BENCHMARK(BM_LoadEntryFile);
-BENCHMARK(BM_ReadTextLines);
-BENCHMARK(BM_BuildIndex);
-BENCHMARK(BM_FlushEntries);
-BENCHMARK(BM_LoadAndFlush);
-BENCHMARK(BM_GetDayTextIndexed);
-BENCHMARK(BM_GetDayTextScan);
-BENCHMARK(BM_MonthCollection);
-BENCHMARK(BM_Search);
+BENCHMARK(BM_BareConversion)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PlainReadSyncedWrite)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_GetDayText100k)->Repetitions(5);
+BENCHMARK(BM_GetDayText1k)->Repetitions(5);
+BENCHMARK(BM_MonthCollection)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char **argv)
 {
@@ -230,6 +196,7 @@ int main(int argc, char **argv)
     fixture.DataPath = fixture.Dir.filePath(u"LV_DATA.TXT"_s);
     fixture.CopyPath = fixture.Dir.filePath(u"copy.txt"_s);
     fixture.Entries.Assign(GenerateEntryLines(kEntries));
+    fixture.SmallEntries.Assign(GenerateEntryLines(kSmallEntries));
     if (WriteTextLines(fixture.DataPath, fixture.Entries.Lines(), TextEncoding::Ansi)
         != SaveResult::Saved)
         return 1;
@@ -242,30 +209,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto ratio = [&](const char *a, const char *b) { return reporter.Ratio(a, b); };
-    const auto &s = reporter.Seconds;
-    std::printf("\nratios (one run)\n");
-    std::printf("  load + flush-save / plain read + write         %8.2f\n",
-                ratio("BM_LoadAndFlush", "BM_PlainReadWrite"));
-    std::printf("  load + flush-save / plain read + synced write  %8.2f\n",
-                ratio("BM_LoadAndFlush", "BM_PlainReadWriteSynced"));
-    std::printf("  load / plain read                              %8.2f\n",
-                ratio("BM_LoadEntryFile", "BM_PlainRead"));
-    std::printf("  text-layer read / plain read                   %8.2f\n",
-                ratio("BM_ReadTextLines", "BM_PlainRead"));
-    std::printf("  index build / plain read                       %8.2f\n",
-                ratio("BM_BuildIndex", "BM_PlainRead"));
-    std::printf("  flush-save (10 new lines) / plain synced write %8.2f\n",
-                ratio("BM_FlushEntries", "BM_PlainReadWriteSynced"));
-    std::printf("  GetDayText: scan time / index time             %8.0f\n",
-                ratio("BM_GetDayTextScan", "BM_GetDayTextIndexed"));
-    if (const auto indexed = s.find("BM_GetDayTextIndexed");
-        indexed != s.end() && indexed->second > 0)
-        std::printf("  GetDayText lookups per second (index)          %8.0f\n",
-                    1.0 / indexed->second);
-    std::printf("  month collection / plain read of the file      %8.3f\n",
-                ratio("BM_MonthCollection", "BM_PlainRead"));
-    std::printf("  search / plain read of the file                %8.3f\n",
-                ratio("BM_Search", "BM_PlainRead"));
+    std::printf("\nratios of medians of 5, one run                        now    goal\n");
+    std::printf("  load + save / bare conversion                     %6.2fx  <= 1.5x\n",
+                ratio("BM_LoadAndSave", "BM_BareConversion"));
+    std::printf("  load + save / plain read + synced write           %6.2fx\n",
+                ratio("BM_LoadAndSave", "BM_PlainReadSyncedWrite"));
+    std::printf("  GetDayText at 100k / at 1k                        %6.2fx  <= 1.2x\n",
+                ratio("BM_GetDayText100k", "BM_GetDayText1k"));
     benchmark::Shutdown();
     SetMessageSink(nullptr);
     return 0;

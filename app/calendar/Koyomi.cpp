@@ -16,10 +16,11 @@ constexpr int kDayType = 3; // EtoDll: the day's name
 constexpr int kStemBoshin = 4; // 戊, the stem of the 社日
 enum KisetuType : int { kRisshun = 1, kShunbun = 2, kShubun = 3 };
 
-// The library's texts are Shift-JIS in its one static buffer: convert at once.
+// The library's texts are Shift-JIS in its one static buffer: convert at once. Always
+// Shift-JIS, so nothing is guessed from the bytes (a short text can look like UTF-8).
 QString FromLibrary(const char *text)
 {
-    return text ? DecodeText(QByteArray(text)) : QString();
+    return text ? DecodeWindows31J(text) : QString();
 }
 
 QString SeasonalText(const QString &term, int month)

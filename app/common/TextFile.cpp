@@ -310,8 +310,13 @@ QString DecodeText(const QByteArray &bytes)
     const QByteArrayView body = QByteArrayView(bytes).sliced(BomOf(encoding).size());
     if (encoding != TextEncoding::Ansi)
         return DecodeWith(UnicodeOf(encoding), body);
+    return DecodeWindows31J(body);
+}
+
+QString DecodeWindows31J(QByteArrayView bytes)
+{
     QString text;
-    Windows31J::AppendDecoded(text, body);
+    Windows31J::AppendDecoded(text, bytes);
     return text;
 }
 

@@ -30,6 +30,10 @@ TextEncoding DetectEncoding(QByteArrayView bytes);
 // U+FFFD.
 QString DecodeText(const QByteArray &bytes);
 
+// Decodes bytes known to be Windows-31J (the almanac library's texts), whatever they look
+// like.
+QString DecodeWindows31J(QByteArrayView bytes);
+
 // Splits at CR, LF and CR LF. A final line break does not start another line; an empty
 // text has no lines.
 QStringList SplitLines(const QString &text);

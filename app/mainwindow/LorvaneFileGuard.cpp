@@ -161,9 +161,10 @@ void TLorvaneForm::LoadMemoPage(int page)
     const QString &path = MemoFile[page];
     // The stamp first: a change during the read then shows as a change at the save.
     MemoGuard.Remember(path);
-    if (QFileInfo::exists(path)) {
-        if (const auto lines = ReadTextLines(path))
-            ToDoMemos[page]->setPlainText(lines->join(u'\n'));
+    MemoEncoding[page].reset();
+    if (const std::optional<MemoFileText> read = LoadMemoFile(path)) {
+        ToDoMemos[page]->setPlainText(read->Text);
+        MemoEncoding[page] = read->Encoding;
     }
 }
 
@@ -190,7 +191,7 @@ TLorvaneForm::MemoSave TLorvaneForm::SaveMemoPage(int page, const SaveOptions &o
         }
     }
     const bool saved
-        = SaveTextFile(SplitLines(ToDoMemos[page]->toPlainText()), MemoFile[page], options);
+        = SaveMemoFile(ToDoMemos[page]->toPlainText(), MemoFile[page], options, MemoEncoding[page]);
     if (!saved)
         return MemoSave::Failed;
     MemoGuard.Remember(MemoFile[page]);

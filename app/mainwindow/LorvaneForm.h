@@ -10,6 +10,7 @@
 #include "Holiday.h"
 #include "InfoList.h"
 #include "InputMethodSwitch.h"
+#include "MemoFile.h"
 #include "MonthGrid.h"
 #include "Moonage.h"
 #include "NoticeContext.h"
@@ -430,6 +431,8 @@ private:
     QString ExtInfFile;
     std::array<QString, 4> TabStr;
     std::array<QString, 3> MemoFile;
+    // The encoding each page's file was read in, so that a save keeps it.
+    std::array<std::optional<TextEncoding>, 3> MemoEncoding;
     std::array<QString, 3> MemoTitle;
     std::unique_ptr<KoyomiUnit> Koyomi;
     mutable HolidayTable Holidays; // a cache of one year, rebuilt on lookup

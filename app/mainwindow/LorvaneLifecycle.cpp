@@ -15,7 +15,6 @@
 #include "SettingsKeys.h"
 #include "ShortCutText.h"
 #include "TabControl.h"
-#include "TextFile.h"
 #include "Userfunc.h"
 #include "WindowCalendarText.h"
 

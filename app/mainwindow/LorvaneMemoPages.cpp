@@ -3,7 +3,6 @@
 
 #include "FileDialogs.h"
 #include "PageControl.h"
-#include "TextFile.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -34,8 +33,9 @@ void TLorvaneForm::OptMemTitEditChange(QLineEdit *edit)
     RzPageControl1->SetTabVisible(index, !MemoTitle[page].isEmpty());
 }
 
-// Another file for a page: the old file keeps the page's text, written even when nothing
-// was typed (a failed write is reported and does not stop the switch).
+// Another file for a page: the old file keeps the page's text when it was typed in (a
+// failed write is reported and does not stop the switch); an untouched page is not
+// written, so that a file from another editor stays exactly as it was.
 void TLorvaneForm::RefMemo1BtnClick(QObject *sender)
 {
     const int page = sender->property("Tag").toInt();
@@ -47,10 +47,12 @@ void TLorvaneForm::RefMemo1BtnClick(QObject *sender)
         return;
     QPlainTextEdit *memo = ToDoMemos[page];
     // Declining to overwrite another program's version keeps the page, or its text is lost.
-    if (SaveMemoPage(page, CurrentSaveOptions()) == MemoSave::Cancelled)
+    if (memo->document()->isModified()
+        && SaveMemoPage(page, CurrentSaveOptions()) == MemoSave::Cancelled)
         return;
     memo->clear();
     MemoFile[page] = path;
+    MemoEncoding[page].reset();
     OptMemFileEdits[page]->setText(path);
     LoadMemoPage(page);
     if (QFileInfo::exists(path))

@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         AlmanacCase { "ShanichiOnShubun", 1978, 9, 23, u" 8月21日 戊子 仏滅 秋分 秋社日" },
         AlmanacCase { "ShanichiOnHiganIri", 1976, 3, 17, u" 2月17日 戊辰 赤口 春彼岸入 春社日" },
         AlmanacCase { "LeapMonth", 2023, 3, 22, u"閏2月 1日 己卯 友引" },
-        AlmanacCase { "NewYear", 2024, 1, 1, u"11月20日 甲子 赤口" }),
+        AlmanacCase { "NewYear", 2024, 1, 1, u"11月20日 甲子 赤口" },
+        // 癸卯 in Shift-JIS (E1 A1 89 4B) is also valid UTF-8: still read as Shift-JIS.
+        AlmanacCase { "BytesThatLookLikeUtf8", 2025, 2, 3, u" 1月 6日 癸卯 赤口 立春" }),
     [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace

@@ -1,5 +1,8 @@
-// The 30 commands of the main window in their fixed order: the shortcut page lists the
-// first 26 by position, and every name is a key of the settings section "ShortCut".
+// The 31 commands of the main window in their fixed order: the shortcut page lists the
+// first 27 by position (up to the first internal one), and every name is a key of the
+// settings section "ShortCut". PrintAction came after the first 30 and stands before the
+// internal ones so that the shortcut page lists it; a settings file without its key gives
+// it no shortcut, as for any other action.
 #pragma once
 
 #include "LorvaneForm.h"
@@ -36,6 +39,7 @@ enum class ActionId : int {
     TodayMsgAction,
     CloseAction,
     HelpAction,
+    PrintAction,
     StartFindAction,
     DatSavAction,
     FindCopySelAction,
@@ -113,6 +117,8 @@ struct LorvaneActions
          &TLorvaneForm::CloseActionExecute, nullptr},
         {ActionId::HelpAction, "HelpAction", u"その他", u"?", u"ヘルプ", 0,
          &TLorvaneForm::HelpActionExecute, nullptr},
+        {ActionId::PrintAction, "PrintAction", u"その他", u"印刷(&P) ...", u"カレンダーを印刷", 0,
+         &TLorvaneForm::PrintActionExecute, nullptr},
         {ActionId::StartFindAction, "StartFindAction", u"内部", u"開始", u"検索開始", 0,
          &TLorvaneForm::StartFindActionExecute, nullptr},
         {ActionId::DatSavAction, "DatSavAction", u"内部", u"年以前のデータを整理", nullptr, 0,
@@ -125,7 +131,7 @@ struct LorvaneActions
     // clang-format on
 };
 
-static_assert(std::size(LorvaneActions::kTable) == 30);
+static_assert(std::size(LorvaneActions::kTable) == 31);
 
 // The rows are in the order of the ids.
 constexpr bool ActionRowsInIdOrder()

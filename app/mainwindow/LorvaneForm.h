@@ -50,6 +50,7 @@ class QTimer;
 class QToolButton;
 class SoundPlayer;
 class StatusPane;
+struct PrintSource;
 struct SettingKey;
 class TabControl;
 class TModalScrForm;
@@ -142,6 +143,12 @@ private:
     void HelpActionExecute();
     void CloseActionExecute();
     void UrlLabelClick();
+
+    // Printing (LorvanePrint.cpp).
+    void ConnectPrinting();
+    PrintSource CurrentPrintSource();
+    void PrintActionExecute();
+    void SavePdfItemClick();
 
     // Month view.
     void CalPanelResize();

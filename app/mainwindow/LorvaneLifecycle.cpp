@@ -104,6 +104,7 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
     ConnectMemoPages();
     ConnectSearchPage();
     ConnectDataOptions();
+    ConnectPrinting();
 
     FormCreate();
 }

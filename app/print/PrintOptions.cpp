@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QStringView kSection = u"Print";
 constexpr QStringView kCategoryKeys[] = { u"Notes1", u"Notes2", u"Notes3", u"Notes4" };
 
 } // namespace
@@ -16,29 +15,29 @@ constexpr QStringView kCategoryKeys[] = { u"Notes1", u"Notes2", u"Notes3", u"Not
 PrintChoices ReadPrintChoices(const UsrIniFile &ini)
 {
     PrintChoices choices;
-    const int kind = ini.ReadInteger(kSection, u"PageKind", 0);
+    const int kind = ini.ReadInteger(kPrintSection, u"PageKind", 0);
     choices.Kind = kind >= 0 && kind <= 2 ? static_cast<PageKind>(kind) : PageKind::Month;
-    choices.Months = std::clamp(ini.ReadInteger(kSection, u"Months", 1), 1, kMaxPrintMonths);
-    choices.Orientation = ini.ReadBool(kSection, u"Landscape", false) ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait;
+    choices.Months = std::clamp(ini.ReadInteger(kPrintSection, u"Months", 1), 1, kMaxPrintMonths);
+    choices.Orientation = ini.ReadBool(kPrintSection, u"Landscape", false) ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait;
     for (size_t i = 0; i < choices.Categories.size(); ++i)
-        choices.Categories[i] = ini.ReadBool(kSection, kCategoryKeys[i], true);
-    choices.OldDate = ini.ReadBool(kSection, u"OldDate", true);
-    choices.Terms = ini.ReadBool(kSection, u"Terms", true);
-    choices.Wareki = ini.ReadBool(kSection, u"Wareki", true);
+        choices.Categories[i] = ini.ReadBool(kPrintSection, kCategoryKeys[i], true);
+    choices.OldDate = ini.ReadBool(kPrintSection, u"OldDate", true);
+    choices.Terms = ini.ReadBool(kPrintSection, u"Terms", true);
+    choices.Wareki = ini.ReadBool(kPrintSection, u"Wareki", true);
     return choices;
 }
 
 void WritePrintChoices(UsrIniFile &ini, const PrintChoices &choices)
 {
-    ini.WriteInteger(kSection, u"PageKind", static_cast<int>(choices.Kind));
-    ini.WriteInteger(kSection, u"Months", choices.Months);
-    ini.WriteBool(kSection, u"Landscape", choices.Orientation == QPageLayout::Landscape);
+    ini.WriteInteger(kPrintSection, u"PageKind", static_cast<int>(choices.Kind));
+    ini.WriteInteger(kPrintSection, u"Months", choices.Months);
+    ini.WriteBool(kPrintSection, u"Landscape", choices.Orientation == QPageLayout::Landscape);
     for (size_t i = 0; i < choices.Categories.size(); ++i)
-        ini.WriteBool(kSection, kCategoryKeys[i], choices.Categories[i]);
-    ini.WriteBool(kSection, u"OldDate", choices.OldDate);
-    ini.WriteBool(kSection, u"Terms", choices.Terms);
-    ini.WriteBool(kSection, u"Wareki", choices.Wareki);
+        ini.WriteBool(kPrintSection, kCategoryKeys[i], choices.Categories[i]);
+    ini.WriteBool(kPrintSection, u"OldDate", choices.OldDate);
+    ini.WriteBool(kPrintSection, u"Terms", choices.Terms);
+    ini.WriteBool(kPrintSection, u"Wareki", choices.Wareki);
 }
 
 PrintOptions ReadPrintOptions(const UsrIniFile &ini, const QFont &defaultFont)

@@ -29,6 +29,9 @@ struct PrintChoices
 
 inline constexpr int kMaxPrintMonths = 24;
 
+// The settings section of the print choices.
+inline constexpr QStringView kPrintSection = u"Print";
+
 PrintChoices ReadPrintChoices(const UsrIniFile &ini);
 void WritePrintChoices(UsrIniFile &ini, const PrintChoices &choices);
 

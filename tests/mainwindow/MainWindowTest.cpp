@@ -88,7 +88,7 @@ TEST_F(WindowTest, FirstStartWithoutSettingsUsesTheDefaults)
     EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabIndex(), 0);
     EXPECT_EQ(FindControl<TabControl>(*form, u"MemRzTabControl"_s)->TabCaption(2).trimmed(),
               u"記念日"_s);
-    EXPECT_EQ(form->Actions().size(), 30);
+    EXPECT_EQ(form->Actions().size(), 31);
     EXPECT_TRUE(Messages.Messages.isEmpty()) << Messages.Messages.value(0).text.toStdString();
 
     // Today is selected, and the week shown is today's.

@@ -140,7 +140,7 @@ TEST_F(WindowTest, HeaderMenuInFebruary2025ListsTheMonthsAndTheInputBox)
     ASSERT_TRUE(menu->isVisible());
 
     const QList<QAction *> items = menu->actions();
-    ASSERT_EQ(items.size(), 21);
+    ASSERT_EQ(items.size(), 24);
     QStringList captions;
     for (QAction *item : items)
         captions.append(item->isSeparator() ? u"-"_s : item->text());
@@ -150,7 +150,7 @@ TEST_F(WindowTest, HeaderMenuInFebruary2025ListsTheMonthsAndTheInputBox)
         u"-"_s,
         u"2025/03"_s, u"2025/04"_s, u"2025/05"_s, u"2025/06"_s, u"2025/07"_s, u"2025/08"_s,
         u"2025/09"_s, u"2025/10"_s, u"2025/11"_s, u"2025/12"_s, u"2026/01"_s, u"2026/02"_s,
-        u"-"_s, u"指定した日付へ(&J) ..."_s};
+        u"-"_s, u"指定した日付へ(&J) ..."_s, u"-"_s, u"印刷(&P) ..."_s, u"PDFに保存(&S)..."_s};
     // clang-format on
     EXPECT_EQ(captions, expected);
 

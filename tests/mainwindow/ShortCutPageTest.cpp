@@ -51,7 +51,7 @@ TEST_F(WindowTest, ShortCutPageListsTheCommandsWithTheirStoredShortcuts)
                   u"BefDayAction=Ctrl+Nonsense\r\nStartFindAction=Alt+F\r\n"_s);
     auto form = Start();
     QListWidget *list = FindControl<QListWidget>(*form, u"ShortCutList"_s);
-    ASSERT_EQ(list->count(), 26);
+    ASSERT_EQ(list->count(), 27);
     EXPECT_EQ(list->item(1)->text(), u"次の日に移動\tCtrl+N"_s);
     EXPECT_EQ(list->item(2)->text(), u"前の日に移動\t"_s);
     EXPECT_EQ(list->item(23)->text(), u"本日のお知らせを表示\tShift+Ctrl+F1"_s);

@@ -1,16 +1,12 @@
-// The national holidays of Japan as the law stands in each year, and the two date functions
-// the whole program uses. Weekday numbers are 1 Sunday … 7 Saturday.
+// The national holidays of Japan as the law stands in each year. Weekday numbers are
+// 1 Sunday … 7 Saturday.
 #pragma once
+
+#include "CalendarDate.h"
 
 #include <QString>
 
 #include <array>
-
-// Weekday number 1 (Sunday) … 7 (Saturday) of a proleptic Gregorian date.
-int WeekdayOfDate(int year, int month, int day);
-
-// 28, 29, 30 or 31; a month number outside 1–12 gives 31.
-int MonthDays(int year, int month);
 
 // Day of the month of the n-th (n ≥ 1) given weekday (1–7) of a month.
 int NthWeekday(int year, int month, int weekday, int n);

@@ -34,6 +34,7 @@ struct CalendarTextInputs
 // (callers pass year 0 for kind 2). Kind 3: holiday name, "旧" + almanac line when
 // ShowKoyomi is on, calendar information, joined by CR LF. Kind 4: the same without the
 // almanac line. Empty when there is nothing.
+constexpr int kCalendarTextWithoutAlmanac = 4; // the kind 4 of GetDayText
 QString GetDayText(int kind, int year, int month, int day, const EntryList &list,
                    const CalendarTextInputs &calendar = {});
 

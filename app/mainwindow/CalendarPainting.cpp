@@ -3,17 +3,6 @@
 #include <QPainter>
 #include <QPalette>
 
-namespace {
-
-constexpr const char16_t *kWeekdayNames[] = { u"日", u"月", u"火", u"水", u"木", u"金", u"土" };
-
-} // namespace
-
-QString WeekdayName(int index)
-{
-    return QString::fromUtf16(kWeekdayNames[((index % 7) + 7) % 7]);
-}
-
 void TextOut(QPainter &painter, int x, int y, const QString &text)
 {
     painter.drawText(x, y + painter.fontMetrics().ascent(), text);

@@ -6,9 +6,6 @@
 
 class QPainter;
 
-// Weekday name of index 0 (Sunday, "日") … 6 (Saturday, "土").
-QString WeekdayName(int index);
-
 // Draws text with its character cell's top-left corner at (x, y).
 void TextOut(QPainter &painter, int x, int y, const QString &text);
 

@@ -2,6 +2,7 @@
 // option pages. One class, its members defined in one Lorvane<Feature>.cpp per feature.
 #pragma once
 
+#include "CalendarViewModel.h"
 #include "ColorTable.h"
 #include "DayText.h"
 #include "EntryStore.h"
@@ -105,9 +106,9 @@ public:
                          int year, int smallHeight, int bigHeight) const override;
 
     // State the tests read; the controls they find by objectName.
-    const CalendarDate &SelectedDate() const { return Selected; }
-    const std::array<DayCell, MonthGrid::kCells> &MonthCells() const { return MonthCellData; }
-    const std::array<DayCell, 7> &WeekCells() const { return WeekCellData; }
+    const CalendarDate &SelectedDate() const { return View.Selected(); }
+    const std::array<DayCell, MonthGrid::kCells> &MonthCells() const { return View.MonthCells(); }
+    const std::array<DayCell, 7> &WeekCells() const { return View.WeekCells(); }
     bool SingleDayMode() const { return SingleDay; }
     bool FirstShown() const { return Shown; }
     const EntryStore &DataStore() const { return Store; }
@@ -158,7 +159,9 @@ private:
 
     // Week view.
     void GoToDate(TDateTime moment);
-    void DayChanged(PaintBox *paintBox);
+    // What DayChanged does besides bringing the cells up to date.
+    enum class DayRefresh { RepaintAndFocus, CellsOnly };
+    void DayChanged(DayRefresh refresh);
     void WekMemPanelResize();
     void WekSplitterMoved();
     void WekBtnPaintBoxPaint(QPainter &painter);
@@ -297,11 +300,9 @@ private:
     std::optional<TDateTime> CountTargetValue(int target) const;
 
     // Week view helpers.
-    void FillDayCell(DayCell &cell, int year, int month, int day);
     void PlaceDayMemos();
     void ShowSingleDayMemo(int index);
     int SelectedButtonIndex() const;
-    int WeekRowOf(int year, int month, int day) const;
     QRect WeekMarkRect(int index, int category) const;
     QFont FontAtHeight(const QFont &font, int pixelHeight, bool bold = false) const;
     QColor Color(ColorIndex index) const;
@@ -452,7 +453,6 @@ private:
     std::array<CountTarget, 2> CountTargets {};
     int Version = 0;
     bool NoticePending = false;
-    bool ForceRefresh = false;
     ProgramLocation Location;
     TTodayMsgForm *TodayMsgForm = nullptr;
     TModalScrForm *ModalScrForm = nullptr;
@@ -461,12 +461,7 @@ private:
     FramePlacement *Placement = nullptr;
     InputMethodSwitch ImeSwitch;
 
-    CalendarDate Selected;
-    CalendarDate Previous;
-    int WeekRow = 0;
-    int PreviousWeekRow = 0;
-    std::array<DayCell, MonthGrid::kCells> MonthCellData {};
-    std::array<DayCell, 7> WeekCellData {};
+    CalendarViewModel View;
     WeekMetrics Metrics;
     int CellWidth = 0;
     int CellHeight = 0;

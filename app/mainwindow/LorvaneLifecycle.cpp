@@ -173,10 +173,7 @@ void TLorvaneForm::FormCreate()
     Today = { today.year(), today.month(), today.day(),
               WeekdayOfDate(today.year(), today.month(), today.day()) };
     TimeOfDay = DateTimeToTime(now);
-    Selected = Today;
-    Previous = Today;
-    WeekRow = WeekRowOf(Today.Year, Today.Month, Today.Day);
-    PreviousWeekRow = WeekRow;
+    View.Reset(today, StartWeekIndex());
 
     FillArchiveYears();
     CalMoonTime = ReadCalMoonTime(ini);
@@ -184,8 +181,6 @@ void TLorvaneForm::FormCreate()
     ComputeMoonPhase(CurrentMoon);
     BuildHolidayTable(Holidays, Today.Year);
 
-    MonthCellData.fill(DayCell {});
-    WeekCellData.fill(DayCell {});
     CreateDayMemos();
 
     for (QPlainTextEdit *memo : ToDoMemos)
@@ -278,7 +273,7 @@ void TLorvaneForm::FormShow()
     CalPanelResize();
     WekMemPanelResize();
 
-    ForceRefresh = true;
+    View.Invalidate(StartWeekIndex());
     GoToDate(CurrentDateTime());
     SizeStatusPanes();
     Timer1->start();

@@ -92,8 +92,8 @@ void TLorvaneForm::HeaderPaintBoxPaint(QPainter &painter)
     captionFont.setBold(true);
     painter.setFont(captionFont);
     painter.setPen(Color(ColorIndex::ForeGr));
-    DrawDateCaption(painter, width, height / 8, 0, 0, Selected.Month, Selected.Year, CellWidth / 2,
-                    2 * CellWidth / 3);
+    DrawDateCaption(painter, width, height / 8, 0, 0, View.Selected().Month, View.Selected().Year,
+                    CellWidth / 2, 2 * CellWidth / 3);
 
     painter.setFont(FontAtHeight(Fonts[FontIndex::DateFont], CellWidth / 2));
     const QFontMetrics metrics = painter.fontMetrics();
@@ -106,7 +106,7 @@ void TLorvaneForm::HeaderPaintBoxPaint(QPainter &painter)
     const int start = StartWeekIndex();
     for (int j = 0; j < 7; ++j) {
         painter.fillRect(box, Color(ColorIndex::WeekBg));
-        const int k = (start + j) % 7;
+        const int k = MonthGrid::WeekdayOfColumn(j, start) - 1;
         painter.setPen(Color(ColorIndex(int(ColorIndex::Week0) + k)));
         TextOut(painter, x, y, WeekdayName(k));
         x += CellWidth;
@@ -129,17 +129,18 @@ void TLorvaneForm::CalPaintBoxPaint(QPainter &painter)
     const bool drawMoons = moonSize < CellHeight - 4 * (DateFontHeight + MarkFontHeight) / 3;
 
     for (int i = 0; i < MonthGrid::kCells; ++i) {
-        const int row = i / 7;
-        const int column = i % 7;
+        const int row = MonthGrid::RowOfCell(i);
+        const int column = MonthGrid::ColumnOfCell(i);
         const QRect box = MonthGrid::PaintedCellRect(i, CellWidth, CellHeight);
-        const DayCell &cell = MonthCellData[i];
+        const DayCell &cell = View.MonthCells()[i];
         if (cell.Day == 0) {
             painter.fillRect(box, Color(ColorIndex::BlankBtn));
             continue;
         }
-        const bool selected = cell.Day == Selected.Day;
+        const bool selected = cell.Day == View.Selected().Day;
         QColor background = Color(ColorIndex::NormalBtn);
-        if (Selected.Year == Today.Year && Selected.Month == Today.Month && cell.Day == Today.Day)
+        if (View.Selected().Year == Today.Year && View.Selected().Month == Today.Month
+            && cell.Day == Today.Day)
             background = Color(ColorIndex::TodayBtn);
         else if (selected)
             background = Color(ColorIndex::SelectBtn);
@@ -158,7 +159,7 @@ void TLorvaneForm::CalPaintBoxPaint(QPainter &painter)
 
         painter.setFont(markFont);
         const int markY = row * CellHeight + 4 * DateFontHeight / 3;
-        const DayCell &source = row == WeekRow ? WeekCellData[column] : cell;
+        const DayCell &source = row == View.WeekRow() ? View.WeekCells()[column] : cell;
         for (int m = 0; m < 3; ++m) {
             if (source.Texts[m].isEmpty())
                 continue;
@@ -187,13 +188,16 @@ void TLorvaneForm::CalPaintBoxMouseDown(QMouseEvent *event)
         ? MonthGrid::CellAt(event->position().toPoint(), CellWidth, CellHeight)
         : -1;
     if (i >= 0) {
-        const DayCell &cell = MonthCellData[i];
+        const DayCell &cell = View.MonthCells()[i];
         if (cell.Day == 0) {
             if (event->type() == QEvent::MouseButtonPress && event->button() == Qt::LeftButton)
-                Action(i < 7 ? ActionId::BefMonAction : ActionId::NxtMonAction)->trigger();
-        } else if (event->type() != QEvent::MouseButtonDblClick && cell.Day != Selected.Day) {
+                Action(MonthGrid::RowOfCell(i) == 0 ? ActionId::BefMonAction
+                                                    : ActionId::NxtMonAction)
+                    ->trigger();
+        } else if (event->type() != QEvent::MouseButtonDblClick
+                   && cell.Day != View.Selected().Day) {
             if (SingleDay)
-                ShowSingleDayMemo(i % 7);
+                ShowSingleDayMemo(MonthGrid::ColumnOfCell(i));
             GoToDate(DateToDateTime(QDate(cell.Year, cell.Month, cell.Day)));
         }
     }

@@ -53,7 +53,7 @@ void TLorvaneForm::ConnectNavigation()
 
 TDateTime TLorvaneForm::SelectedValue() const
 {
-    return DateToDateTime(QDate(Selected.Year, Selected.Month, Selected.Day));
+    return DateToDateTime(QDate(View.Selected().Year, View.Selected().Month, View.Selected().Day));
 }
 
 TDateTime TLorvaneForm::TodayValue() const
@@ -78,8 +78,8 @@ std::optional<TDateTime> TLorvaneForm::CountTargetValue(int target) const
 void TLorvaneForm::MoveBtnClick(QAction *sender)
 {
     const std::optional<TDateTime> target
-        = MoveStepTarget(sender->property("Tag").toInt(), Selected.Year, Selected.Month,
-                         Selected.Day, CurrentDateTime());
+        = MoveStepTarget(sender->property("Tag").toInt(), View.Selected().Year,
+                         View.Selected().Month, View.Selected().Day, CurrentDateTime());
     if (!target) {
         // A step beyond the first or last day the calendar holds.
         ShowErrorMessage(QString::fromUtf16(kDateConversionMessage));
@@ -90,12 +90,14 @@ void TLorvaneForm::MoveBtnClick(QAction *sender)
 
 void TLorvaneForm::NxtFulActionExecute()
 {
-    GoToDate(NextPhaseAfterDay(Selected.Year, Selected.Month, Selected.Day, 180));
+    GoToDate(
+        NextPhaseAfterDay(View.Selected().Year, View.Selected().Month, View.Selected().Day, 180));
 }
 
 void TLorvaneForm::NxtNewActionExecute()
 {
-    GoToDate(NextPhaseAfterDay(Selected.Year, Selected.Month, Selected.Day, 0));
+    GoToDate(
+        NextPhaseAfterDay(View.Selected().Year, View.Selected().Month, View.Selected().Day, 0));
 }
 
 void TLorvaneForm::InpDateActionExecute()
@@ -112,7 +114,7 @@ void TLorvaneForm::InpDateActionExecute()
     if (text.isEmpty())
         return;
     const std::optional<TDateTime> date
-        = ParseDateInput(text, Selected.Year, Selected.Month, Selected.Day);
+        = ParseDateInput(text, View.Selected().Year, View.Selected().Month, View.Selected().Day);
     if (!date) {
         ShowErrorMessage(QString::fromUtf16(kInvalidDateMessage), u"エラー"_s);
         return;
@@ -123,7 +125,7 @@ void TLorvaneForm::InpDateActionExecute()
 void TLorvaneForm::JumpPopupMenuPopup()
 {
     const std::array<QString, kJumpMenuItemCount> captions
-        = JumpMenuCaptions(Selected.Year, Selected.Month);
+        = JumpMenuCaptions(View.Selected().Year, View.Selected().Month);
     const QList<QAction *> items = JumpPopupMenu->actions();
     for (QAction *item : items) {
         const int tag = item->property("Tag").toInt();
@@ -154,9 +156,9 @@ void TLorvaneForm::JumpPopupItemClick(QAction *item)
 
 void TLorvaneForm::CalPopupMenuPopup()
 {
-    const int y = Selected.Year;
-    const int m = Selected.Month;
-    const int d = Selected.Day;
+    const int y = View.Selected().Year;
+    const int m = View.Selected().Month;
+    const int d = View.Selected().Day;
     MenuItem(CalPopupMenu, u"NxtFulMonItem"_s)
         ->setText(NextPhaseCaption(180, NextPhaseAfterDay(y, m, d, 180)));
     MenuItem(CalPopupMenu, u"NxtNewMonItem"_s)
@@ -174,8 +176,8 @@ void TLorvaneForm::CalPopupMenuPopup()
 
     QAction *todayItem = MenuItem(CalPopupMenu, u"TodayItem"_s);
     todayItem->setText(TodayItemCaption(CurrentDateTime()));
-    todayItem->setVisible(Selected.Year != Today.Year || Selected.Month != Today.Month
-                          || Selected.Day != Today.Day);
+    todayItem->setVisible(View.Selected().Year != Today.Year || View.Selected().Month != Today.Month
+                          || View.Selected().Day != Today.Day);
 
     for (QAction *item : CalPopupMenu->actions()) {
         if (const QVariant id = item->data(); id.isValid())

@@ -8,6 +8,7 @@
 #include "Panel.h"
 #include "SettingsKeys.h"
 #include "SoundPlayer.h"
+#include "StoredDayTexts.h"
 #include "TodayMsgForm.h"
 #include "Userfunc.h"
 
@@ -64,11 +65,13 @@ QSize TLorvaneForm::CalendarPanelSize() const
 std::array<QString, 4> TLorvaneForm::TodayMsgTexts() const
 {
     const EntryList &entries = Store.Entries();
-    QString information
-        = GetDayText(4, Today.Year, Today.Month, Today.Day, entries, CalendarInputs());
-    return { StoredToMemoText(GetDayText(0, Today.Year, Today.Month, Today.Day, entries)),
-             StoredToMemoText(GetDayText(1, Today.Year, Today.Month, Today.Day, entries)),
-             StoredToMemoText(GetDayText(2, 0, Today.Month, Today.Day, entries)),
+    QString information = GetDayText(kCalendarTextWithoutAlmanac, Today.Year, Today.Month,
+                                     Today.Day, entries, CalendarInputs());
+    const std::array<QString, 3> stored
+        = StoredDayTexts(entries, Today.Year, Today.Month, Today.Day);
+    return { StoredToMemoText(stored[kSchedule1Category]),
+             StoredToMemoText(stored[kSchedule2Category]),
+             StoredToMemoText(stored[kAnniversaryCategory]),
              StoredToMemoText(information.replace(u"\r\n"_s, u"\n"_s)) };
 }
 

@@ -51,9 +51,8 @@ void TLorvaneForm::OptionChanged(QObject *)
             return;
     }
 
-    WeekRow = WeekRowOf(Selected.Year, Selected.Month, Selected.Day);
-    ForceRefresh = true;
-    DayChanged(nullptr);
+    View.Invalidate(StartWeekIndex());
+    DayChanged(DayRefresh::CellsOnly);
     MemRzTabControlChange();
     HeaderPaintBox->update();
     CalPaintBox->update();

@@ -91,7 +91,7 @@ void TLorvaneForm::FindListBoxDblClick()
     const std::optional<FoundTarget> target = FoundLineTarget(item->text());
     if (!target)
         return;
-    const QDate date = FoundTargetDate(*target, Selected.Year);
+    const QDate date = FoundTargetDate(*target, View.Selected().Year);
     if (!date.isValid())
         return;
     MemRzTabControl->SetTabIndex(target->Category);

@@ -54,12 +54,6 @@ int TLorvaneForm::StartWeekIndex() const
     return qMax(0, StrWkComboBox->currentIndex());
 }
 
-int TLorvaneForm::WeekRowOf(int year, int month, int day) const
-{
-    return MonthGrid(WeekdayOfDate(year, month, 1), MonthDays(year, month), StartWeekIndex())
-        .RowOfDay(day);
-}
-
 CalendarTextInputs TLorvaneForm::CalendarInputs() const
 {
     return CalendarTextInputs { CalendarText.get(), &Info, KoyomiCheckBox->isChecked() };
@@ -70,106 +64,36 @@ void TLorvaneForm::CommitWeek()
     const int category = MemRzTabControl->TabIndex();
     std::array<WeekCellText, 7> cells;
     for (int i = 0; i < 7; ++i) {
-        const DayCell &cell = WeekCellData[i];
+        const DayCell &cell = View.WeekCells()[i];
         cells[i] = WeekCellText { cell.Year, cell.Month, cell.Day,
                                   category >= 0 && category < 4 ? cell.Texts[category] : QString(),
                                   cell.Dirty };
     }
     ::CommitWeek(Store.Entries(), category, cells);
-    for (DayCell &cell : WeekCellData)
-        cell.Dirty = false;
+    for (int i = 0; i < 7; ++i)
+        View.WeekCell(i).Dirty = false;
 }
 
 void TLorvaneForm::GoToDate(TDateTime moment)
 {
     CommitWeek();
-    Previous = Selected;
-    const QDate date = DateTimeToDate(moment);
-    Selected.Year = date.year();
-    Selected.Month = date.month();
-    Selected.Day = date.day();
-    PreviousWeekRow = WeekRow;
-    WeekRow = WeekRowOf(Selected.Year, Selected.Month, Selected.Day);
-    DayChanged(CalPaintBox);
+    View.Select(DateTimeToDate(moment), StartWeekIndex());
+    DayChanged(DayRefresh::RepaintAndFocus);
 }
 
-void TLorvaneForm::FillDayCell(DayCell &cell, int year, int month, int day)
+void TLorvaneForm::DayChanged(DayRefresh refresh)
 {
-    cell = DayCell {};
-    cell.Year = quint16(year);
-    cell.Month = quint16(month);
-    cell.Day = quint16(day);
-    cell.Weekday = WeekdayOfDate(year, month, day);
-    cell.IsHoliday = LookupHoliday(Holidays, year, month, day, &cell.HolidayName);
-    MoonPhaseInfo moon;
-    moon.Moment = EncodeDateTime(year, month, day, CalMoonTime, 0).value_or(0);
-    ComputeMoonPhase(moon);
-    cell.Age = moon.Age;
-    cell.Phase = moon.Phase;
-    cell.Illuminated = moon.Illuminated;
-}
-
-void TLorvaneForm::DayChanged(PaintBox *paintBox)
-{
-    const int y = Selected.Year;
-    const int m = Selected.Month;
-    const int d = Selected.Day;
-    const int start = StartWeekIndex();
-    const int category = MemRzTabControl->TabIndex();
-    const EntryList &entries = Store.Entries();
-
-    const MonthEntries monthEntries = CollectMonthEntries(entries, y, m);
-    if (ForceRefresh || Previous.Year != y || Previous.Month != m) {
-        const MonthGrid grid(WeekdayOfDate(y, m, 1), MonthDays(y, m), start);
-        for (int k = 0; k < MonthGrid::kCells; ++k) {
-            const int day = grid.DayOfCell(k);
-            if (day == 0)
-                MonthCellData[k] = DayCell {};
-            else
-                FillDayCell(MonthCellData[k], y, m, day);
-        }
-        for (int kind = 0; kind < 3; ++kind) {
-            const QStringList texts = DayTextsOfMonth(monthEntries.Lists[kind], grid.MonthDays());
-            for (int day = 1; day <= grid.MonthDays(); ++day)
-                MonthCellData[grid.CellOfDay(day)].Texts[kind] = texts.value(day - 1);
-        }
-    } else if (PreviousWeekRow != WeekRow) {
-        // Brings the edits of the week just left into the month cells.
-        for (int k = PreviousWeekRow * 7; k < PreviousWeekRow * 7 + 7; ++k) {
-            DayCell &cell = MonthCellData[k];
-            if (cell.Day == 0)
-                continue;
-            cell.Texts[0] = GetDayText(0, cell.Year, cell.Month, cell.Day, entries);
-            cell.Texts[1] = GetDayText(1, cell.Year, cell.Month, cell.Day, entries);
-            cell.Texts[2] = GetDayText(2, 0, cell.Month, cell.Day, entries);
-        }
-    }
-
-    Selected.Weekday = WeekdayOfDate(y, m, d);
-    const QDate selectedDate(y, m, d);
-    const QDate first = selectedDate.addDays(-MonthGrid::DaysIntoWeek(Selected.Weekday, start));
-    const QDate previousDate(Previous.Year, Previous.Month, Previous.Day);
-    const QDate previousFirst = previousDate.addDays(-MonthGrid::DaysIntoWeek(
-        WeekdayOfDate(Previous.Year, Previous.Month, Previous.Day), start));
-    if (ForceRefresh || first != previousFirst) {
-        const CalendarTextInputs calendar = CalendarInputs();
+    const bool weekFilled = View.Refresh(
+        CellSources { Store.Entries(), CalendarInputs(), Holidays, StartWeekIndex(), CalMoonTime });
+    if (weekFilled) {
+        const int category = qBound(0, MemRzTabControl->TabIndex(), 3);
         for (int i = 0; i < 7; ++i) {
-            const QDate date = first.addDays(i);
-            DayCell &cell = WeekCellData[i];
-            FillDayCell(cell, date.year(), date.month(), date.day());
-            cell.Texts[0] = GetDayText(0, date.year(), date.month(), date.day(), entries);
-            cell.Texts[1] = GetDayText(1, date.year(), date.month(), date.day(), entries);
-            cell.Texts[2] = GetDayText(2, 0, date.month(), date.day(), entries);
-            cell.Texts[3] = MoonLine(cell.Age, cell.Phase, cell.Illuminated)
-                + GetDayText(3, date.year(), date.month(), date.day(), entries, calendar);
             const QSignalBlocker blocker(DayMemos[i]);
-            DayMemos[i]->setPlainText(MemoTextOf(cell, qBound(0, category, 3)));
-            cell.Dirty = false;
+            DayMemos[i]->setPlainText(MemoTextOf(View.WeekCells()[i], category));
         }
     }
-    ForceRefresh = false;
 
-    if (paintBox) {
+    if (refresh == DayRefresh::RepaintAndFocus) {
         HeaderPaintBox->update();
         CalPaintBox->update();
         WekBtnPaintBox->update();
@@ -184,7 +108,7 @@ void TLorvaneForm::DayChanged(PaintBox *paintBox)
 int TLorvaneForm::SelectedButtonIndex() const
 {
     for (int i = 0; i < 7; ++i) {
-        if (WeekCellData[i].Weekday == Selected.Weekday)
+        if (View.WeekCells()[i].Weekday == View.Selected().Weekday)
             return i;
     }
     return -1;
@@ -253,19 +177,19 @@ void TLorvaneForm::WekBtnPaintBoxPaint(QPainter &painter)
     const int holidayRoom = QFontMetrics(holidayFont).horizontalAdvance(u"勤労感謝の日"_s);
 
     for (int i = 0; i < 7; ++i) {
-        const DayCell &cell = WeekCellData[i];
+        const DayCell &cell = View.WeekCells()[i];
         const int top = i * rowHeight;
         const QRect row(0, top, width, rowHeight);
         QColor button = Color(ColorIndex::NormalBtn);
         if (cell.Year == Today.Year && cell.Month == Today.Month && cell.Day == Today.Day)
             button = Color(ColorIndex::TodayBtn);
-        else if (cell.Day == Selected.Day)
+        else if (cell.Day == View.Selected().Day)
             button = Color(ColorIndex::SelectBtn);
         const QColor textColour = cell.IsHoliday
             ? Color(ColorIndex::HoliDay)
             : Color(ColorIndex(int(ColorIndex::Week0) + qMax(0, cell.Weekday - 1)));
 
-        const bool selected = (start + i) % 7 + 1 == Selected.Weekday;
+        const bool selected = MonthGrid::WeekdayOfColumn(i, start) == View.Selected().Weekday;
         QRect box = row;
         int dx = Metrics.DateColumnWidth;
         int dy = 2;
@@ -282,7 +206,7 @@ void TLorvaneForm::WekBtnPaintBoxPaint(QPainter &painter)
         const QFont bigFont = FontAtHeight(dateFont, dateHeight, selected);
         const QFont nameFont = FontAtHeight(dateFont, dateHeight * 4 / 5, selected);
         const QString number = QString::number(cell.Day);
-        const QString name = WeekdayName((start + i) % 7);
+        const QString name = WeekdayName(MonthGrid::WeekdayOfColumn(i, start) - 1);
         const int numberWidth = QFontMetrics(bigFont).horizontalAdvance(number);
         const int nameWidth = QFontMetrics(nameFont).horizontalAdvance(name);
         painter.setPen(textColour);
@@ -342,8 +266,8 @@ void TLorvaneForm::WekBtnPaintBoxMouseDown(QMouseEvent *event)
         || point.y() >= 7 * rowHeight)
         return;
     const int i = point.y() / rowHeight;
-    const DayCell &cell = WeekCellData[i];
-    if (cell.Day == Selected.Day) {
+    const DayCell &cell = View.WeekCells()[i];
+    if (cell.Day == View.Selected().Day) {
         if (event->button() == Qt::LeftButton) {
             if (!SingleDay) {
                 ShowSingleDayMemo(i);
@@ -381,17 +305,17 @@ void TLorvaneForm::WekMemoChange(QPlainTextEdit *memo)
     const int category = MemRzTabControl->TabIndex();
     if (category < 0 || category >= kCalendarCategory)
         return;
-    DayCell &cell = WeekCellData[i];
+    DayCell &cell = View.WeekCell(i);
     cell.Texts[category] = MemoTextToStored(memo->toPlainText());
     cell.Dirty = true;
     WekBtnPaintBox->update(WeekMarkRect(i, category));
-    if (cell.Year == Selected.Year && cell.Month == Selected.Month && CellWidth > 0) {
+    if (cell.Year == View.Selected().Year && cell.Month == View.Selected().Month && CellWidth > 0) {
         const MonthGrid grid(WeekdayOfDate(cell.Year, cell.Month, 1),
                              MonthDays(cell.Year, cell.Month), StartWeekIndex());
         const int k = grid.CellOfDay(cell.Day);
-        CalPaintBox->update(QRect((k % 7) * CellWidth,
-                                  (k / 7) * CellHeight + 4 * DateFontHeight / 3, CellWidth,
-                                  4 * MarkFontHeight / 3 + 2));
+        CalPaintBox->update(QRect(MonthGrid::ColumnOfCell(k) * CellWidth,
+                                  MonthGrid::RowOfCell(k) * CellHeight + 4 * DateFontHeight / 3,
+                                  CellWidth, 4 * MarkFontHeight / 3 + 2));
     }
     Store.SetEntriesModified(true);
 }
@@ -436,14 +360,14 @@ void TLorvaneForm::MemRzTabControlChange()
         QPlainTextEdit *memo = DayMemos[i];
         {
             const QSignalBlocker blocker(memo);
-            memo->setPlainText(MemoTextOf(WeekCellData[i], category));
+            memo->setPlainText(MemoTextOf(View.WeekCells()[i], category));
         }
         QPalette palette = memo->palette();
         palette.setColor(QPalette::Base, background);
         palette.setColor(QPalette::Text, text);
         memo->setPalette(palette);
         memo->setReadOnly(category == kCalendarCategory);
-        WeekCellData[i].Dirty = false;
+        View.WeekCell(i).Dirty = false;
     }
 }
 

@@ -35,16 +35,16 @@ int MonthGrid::DaysIntoWeek(int weekday, int startWeekIndex)
 
 QRect MonthGrid::PaintedCellRect(int cell, int cellWidth, int cellHeight)
 {
-    const int row = cell / kColumns;
-    const int column = cell % kColumns;
+    const int row = RowOfCell(cell);
+    const int column = ColumnOfCell(cell);
     return QRect(QPoint(column * cellWidth + 1, row * cellHeight + 1),
                  QPoint((column + 1) * cellWidth - 2, (row + 1) * cellHeight - 2));
 }
 
 QRect MonthGrid::FullCellRect(int cell, int cellWidth, int cellHeight)
 {
-    const int row = cell / kColumns;
-    const int column = cell % kColumns;
+    const int row = RowOfCell(cell);
+    const int column = ColumnOfCell(cell);
     return QRect(column * cellWidth, row * cellHeight, cellWidth, cellHeight);
 }
 

@@ -1,4 +1,4 @@
-// MonthGrid.h: date <-> cell arithmetic of the month grid (6 rows of 7 columns) and of the
+// Date <-> cell arithmetic of the month grid (6 rows of 7 columns) and of the
 // displayed week; no widget here, so the views and the tests share one set of rules.
 // Weekdays are 1 = Sunday ... 7 = Saturday. startWeekIndex is the first column's weekday
 // index, 0 = Sunday ... 6 = Saturday.
@@ -10,7 +10,7 @@
 
 #include <array>
 
-// One day as the month and week views draw it; filled only by DayChanged.
+// One day as the month and week views draw it; filled by the calendar view model.
 struct DayCell
 {
     quint16 Year = 0;
@@ -45,6 +45,10 @@ public:
     int CellOfDay(int day) const { return m_firstCell + day - 1; }
     // Row 0..5 that holds a day (the WeekRow of that day).
     int RowOfDay(int day) const { return CellOfDay(day) / kColumns; }
+
+    static int CellOf(int row, int column) { return row * kColumns + column; }
+    static int RowOfCell(int cell) { return cell / kColumns; }
+    static int ColumnOfCell(int cell) { return cell % kColumns; }
 
     // Weekday (1..7) shown in a column.
     static int WeekdayOfColumn(int column, int startWeekIndex);

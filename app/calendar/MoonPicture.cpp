@@ -16,8 +16,9 @@ QRegion LitPart(int s, double phase)
     const QRegion disc(QRect(0, 0, s, s), QRegion::Ellipse);
     const QRect litHalf = phase < 0.5 ? QRect(s / 2, 0, s - s / 2, s) : QRect(0, 0, s / 2, s);
     // The terminator seen edge-on: half-width (s/2)·|cos 2π·phase|.
+    const int halfWidth = s / 2;
     const int l = static_cast<int>(
-        std::floor((s / 2) * (1 - std::fabs(std::cos(6.283185307179586 * phase)))));
+        std::floor(halfWidth * (1 - std::fabs(std::cos(6.283185307179586 * phase)))));
     const QRegion inner(QRect(l, 0, s - 2 * l, s), QRegion::Ellipse);
     const QRegion half = disc & QRegion(litHalf);
     const bool crescent = phase <= 0.25 || phase >= 0.75;

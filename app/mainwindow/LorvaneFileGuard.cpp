@@ -137,9 +137,8 @@ void TLorvaneForm::DataFileWatcherChange()
     OptDatFileEdit->setText(Store.DataFile());
     DatSavActionUpdate();
     // The views show the entries now held, whichever page is in front.
-    WeekRow = WeekRowOf(Selected.Year, Selected.Month, Selected.Day);
-    ForceRefresh = true;
-    DayChanged(nullptr);
+    View.Invalidate(StartWeekIndex());
+    DayChanged(DayRefresh::CellsOnly);
     MemRzTabControlChange();
     CalPaintBox->update();
     WekBtnPaintBox->update();

@@ -50,8 +50,9 @@ void DrawMiniMonth(PageCanvas &canvas, const QRectF &box, int year, int month, c
     const int days = MonthDays(year, month);
     for (int day = 1; day <= days; ++day) {
         const int cellIndex = firstColumn + day - 1;
+        const int row = cellIndex / 7;
         const QRectF cell(box.left() + (cellIndex % 7) * cellWidth,
-                          namesTop + rowHeight * (1.1 + cellIndex / 7), cellWidth, rowHeight);
+                          namesTop + rowHeight * (1.1 + row), cellWidth, rowHeight);
         const QDate date(year, month, day);
         const bool holiday = calendar.IsHoliday(date);
         if (holiday) {

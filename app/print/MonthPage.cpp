@@ -164,8 +164,9 @@ void PaintMonthPage(PageCanvas &canvas, int year, int month, const PrintOptions 
 
     for (int day = 1; day <= days; ++day) {
         const int cellIndex = firstColumn + day - 1;
-        const QRectF cell(area.left() + (cellIndex % 7) * cellWidth,
-                          gridTop + (cellIndex / 7) * cellHeight, cellWidth, cellHeight);
+        const int row = cellIndex / 7;
+        const QRectF cell(area.left() + (cellIndex % 7) * cellWidth, gridTop + row * cellHeight,
+                          cellWidth, cellHeight);
         PaintDayCell(canvas, cell, calendar.Day(QDate(year, month, day)), options, paper);
     }
 

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <variant>
 
@@ -54,9 +55,7 @@ std::variant<EntryList, QString> LoadEntries(const QString &path)
     return entries;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int Run(int argc, char **argv)
 {
     // A PDF never needs a window system, and a terminal or a script may have none.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -97,4 +96,19 @@ int main(int argc, char **argv)
     if (!WritePdf(request.File, request.Pages, options, calendar, &error))
         return Fail(error, kExitFailure);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Whatever escapes (a failed allocation) ends the tool with a line, not with abort().
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "lvcal: %s\n", error.what());
+    } catch (...) {
+        std::fputs("lvcal: 予期しないエラーで終了しました\n", stderr);
+    }
+    return kExitFailure;
 }

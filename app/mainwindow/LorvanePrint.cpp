@@ -61,7 +61,7 @@ PrintSource TLorvaneForm::CurrentPrintSource()
     source.Koyomi = Koyomi.get();
     source.Entries = &Store.Entries();
     source.Info = &Info;
-    source.Date = QDate(Selected.Year, Selected.Month, Selected.Day);
+    source.Date = QDate(View.Selected().Year, View.Selected().Month, View.Selected().Day);
     source.PdfFolder = SettingsStore->ReadString(
         kPrintSection, kPdfFolderKey,
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

@@ -3,7 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
-CoverOverlay::CoverOverlay(QWidget *window) : QWidget(window)
+CoverOverlay::CoverOverlay(QWidget *window)
+    : QWidget(window)
 {
     setObjectName(QStringLiteral("CoverOverlay"));
     // The cover takes no input of its own: the notice above it is modal anyway.

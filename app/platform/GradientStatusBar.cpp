@@ -7,8 +7,10 @@
 #include <QPainter>
 
 GradientStatusBar::GradientStatusBar(QWidget *parent)
-    : QWidget(parent), Layout(new QHBoxLayout(this)),
-      Start(palette().color(QPalette::Window)), Stop(palette().color(QPalette::Window))
+    : QWidget(parent)
+    , Layout(new QHBoxLayout(this))
+    , Start(palette().color(QPalette::Window))
+    , Stop(palette().color(QPalette::Window))
 {
     Layout->setContentsMargins(0, 1, 0, 0);
     Layout->setSpacing(0);

@@ -18,25 +18,19 @@ struct HelpTopic
 
 // The help contexts the windows and pages carry, and the page that explains each.
 constexpr HelpTopic kHelpTopics[] = {
-    {1, u"main.html"},
-    {4, u"calendar.html"},
-    {5, u"week.html"},
-    {6, u"memo.html"},
-    {7, u"find.html"},
-    {8, u"options.html"},
-    {9, u"opt-data.html"},
-    {10, u"opt-colors.html"},
-    {11, u"opt-fonts.html"},
-    {12, u"opt-notice.html"},
-    {13, u"opt-other.html"},
-    {14, u"opt-shortcuts.html"},
-    {15, u"version.html"},
+    { 1, u"main.html" },        { 4, u"calendar.html" },    { 5, u"week.html" },
+    { 6, u"memo.html" },        { 7, u"find.html" },        { 8, u"options.html" },
+    { 9, u"opt-data.html" },    { 10, u"opt-colors.html" }, { 11, u"opt-fonts.html" },
+    { 12, u"opt-notice.html" }, { 13, u"opt-other.html" },  { 14, u"opt-shortcuts.html" },
+    { 15, u"version.html" },
 };
 
 } // namespace
 
 HelpViewer::HelpViewer(const QString &root, QWidget *parent)
-    : QWidget(parent, Qt::Window), Root(root), View(new QTextBrowser(this))
+    : QWidget(parent, Qt::Window)
+    , Root(root)
+    , View(new QTextBrowser(this))
 {
     setObjectName(u"HelpViewer"_s);
     setWindowTitle(u"ロルヴァン ヘルプ"_s);

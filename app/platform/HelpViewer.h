@@ -12,8 +12,7 @@ class HelpViewer : public QWidget
 
 public:
     // root: the folder of the pages, ":/help" for the built-in ones.
-    explicit HelpViewer(const QString &root = QStringLiteral(":/help"),
-                        QWidget *parent = nullptr);
+    explicit HelpViewer(const QString &root = QStringLiteral(":/help"), QWidget *parent = nullptr);
 
     // Shows the table of contents.
     void ShowContents();

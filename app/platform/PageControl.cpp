@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 PageControl::PageControl(QWidget *parent)
-    : QWidget(parent), Bar(new GuardedTabBar(this)), Stack(new QStackedWidget(this))
+    : QWidget(parent)
+    , Bar(new GuardedTabBar(this))
+    , Stack(new QStackedWidget(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

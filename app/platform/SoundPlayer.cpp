@@ -7,9 +7,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent)
-{
-}
+SoundPlayer::SoundPlayer(QObject *parent)
+    : QObject(parent)
+{ }
 
 SoundPlayer::~SoundPlayer() = default;
 

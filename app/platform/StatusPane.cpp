@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-StatusPane::StatusPane(QWidget *parent) : QWidget(parent)
+StatusPane::StatusPane(QWidget *parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }

@@ -4,7 +4,9 @@
 
 #include <QVBoxLayout>
 
-TabControl::TabControl(QWidget *parent) : QWidget(parent), Bar(new GuardedTabBar(this))
+TabControl::TabControl(QWidget *parent)
+    : QWidget(parent)
+    , Bar(new GuardedTabBar(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

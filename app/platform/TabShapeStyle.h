@@ -24,11 +24,11 @@ QPolygon TabShapePolygon(TabStyle style, int left, int right, int outer, int bas
 
 struct TabColors
 {
-    QColor Selected;       // face of the current tab
-    QColor Unselected;     // face of the other tabs
+    QColor Selected; // face of the current tab
+    QColor Unselected; // face of the other tabs
     QColor SelectedText;
     QColor UnselectedText;
-    QColor Outline;        // the flat colour of the tab edges
+    QColor Outline; // the flat colour of the tab edges
 };
 
 class TabShapeStyle : public QProxyStyle

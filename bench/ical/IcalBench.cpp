@@ -95,8 +95,8 @@ int main(int argc, char **argv)
         return 1;
     fixture.Export.FromYear = 1800;
     fixture.Export.ToYear = 2100;
-    fixture.Export.Captions = {u"予定1"_s, u"予定2"_s, u"記念日"_s};
-    fixture.Import = {QDate(1800, 1, 1), QDate(2100, 12, 31), 0, true};
+    fixture.Export.Captions = { u"予定1"_s, u"予定2"_s, u"記念日"_s };
+    fixture.Import = { QDate(1800, 1, 1), QDate(2100, 12, 31), 0, true };
     g_fixture = &fixture;
 
     // The reading must give the store back, or the times compare different work.

@@ -18,25 +18,25 @@ struct InputCase
 TEST(DateInput, ReadsByTheNumberOfSlashes)
 {
     const InputCase cases[] = {
-        {u"3", QDate(2025, 3, 15)},
-        {u"2030", QDate(2030, 6, 15)},
-        {u"3/15", QDate(2025, 3, 15)},
-        {u"2030/3", QDate(2030, 3, 15)},
-        {u"99/12/31", QDate(1999, 12, 31)},
-        {u"2025/2/30", QDate()},
-        {u"13", QDate(1913, 6, 15)}, // above 12 is a year, and below 100 gets 1900
-        {u" 7", QDate(2025, 7, 15)},
-        {u"3/", QDate(2025, 3, 1)},   // a missing day is 1
-        {u"2025//", QDate(2025, 1, 1)},
-        {u"$C", QDate(2025, 12, 15)}, // hex as the input box reads numbers
-        {u"0", QDate()},
-        {u"abc", QDate()},
-        {u"/5", QDate()},
-        {u"2025/13/1", QDate()},
-        {u"10000/1/1", QDate()},
-        {u"2025/1/1/1", QDate()},
-        {u"12.5", QDate()},
-        {u"２", QDate()}, // full-width digits are no number
+        { u"3", QDate(2025, 3, 15) },
+        { u"2030", QDate(2030, 6, 15) },
+        { u"3/15", QDate(2025, 3, 15) },
+        { u"2030/3", QDate(2030, 3, 15) },
+        { u"99/12/31", QDate(1999, 12, 31) },
+        { u"2025/2/30", QDate() },
+        { u"13", QDate(1913, 6, 15) }, // above 12 is a year, and below 100 gets 1900
+        { u" 7", QDate(2025, 7, 15) },
+        { u"3/", QDate(2025, 3, 1) }, // a missing day is 1
+        { u"2025//", QDate(2025, 1, 1) },
+        { u"$C", QDate(2025, 12, 15) }, // hex as the input box reads numbers
+        { u"0", QDate() },
+        { u"abc", QDate() },
+        { u"/5", QDate() },
+        { u"2025/13/1", QDate() },
+        { u"10000/1/1", QDate() },
+        { u"2025/1/1/1", QDate() },
+        { u"12.5", QDate() },
+        { u"２", QDate() }, // full-width digits are no number
     };
     for (const InputCase &c : cases) {
         const QString text = QString::fromUtf16(c.Text);

@@ -7,12 +7,13 @@ using namespace Qt::StringLiterals;
 TEST(JumpMenu, FebruaryListsSixMonthsBackAndTwelveAheadWithoutItself)
 {
     const auto captions = JumpMenuCaptions(2025, 2);
-    const QStringList expected{
-        u"2024/08"_s, u"2024/09"_s, u"2024/10"_s, u"2024/11"_s, u"2024/12"_s, u"2025/01"_s,
-        u"-"_s,
-        u"2025/03"_s, u"2025/04"_s, u"2025/05"_s, u"2025/06"_s, u"2025/07"_s, u"2025/08"_s,
-        u"2025/09"_s, u"2025/10"_s, u"2025/11"_s, u"2025/12"_s, u"2026/01"_s, u"2026/02"_s,
-        u"-"_s, u"指定した日付へ(&J) ..."_s};
+    const QStringList expected { u"2024/08"_s, u"2024/09"_s, u"2024/10"_s,
+                                 u"2024/11"_s, u"2024/12"_s, u"2025/01"_s,
+                                 u"-"_s,       u"2025/03"_s, u"2025/04"_s,
+                                 u"2025/05"_s, u"2025/06"_s, u"2025/07"_s,
+                                 u"2025/08"_s, u"2025/09"_s, u"2025/10"_s,
+                                 u"2025/11"_s, u"2025/12"_s, u"2026/01"_s,
+                                 u"2026/02"_s, u"-"_s,       u"指定した日付へ(&J) ..."_s };
     EXPECT_EQ(QStringList(captions.begin(), captions.end()), expected);
 }
 

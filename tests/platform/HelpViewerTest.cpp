@@ -14,10 +14,11 @@ namespace {
 // The help pages as they are compiled into the program.
 QString HelpSource()
 {
-    return QDir::cleanPath(qEnvironmentVariable("LV_TEST_DATA") + u"/../../../app/resources/help"_s);
+    return QDir::cleanPath(qEnvironmentVariable("LV_TEST_DATA")
+                           + u"/../../../app/resources/help"_s);
 }
 
-constexpr int kContexts[] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int kContexts[] = { 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 };
 
 } // namespace
 
@@ -29,7 +30,7 @@ TEST(HelpViewer, EveryContextHasAPageInTheResources)
     QFile list(QDir(HelpSource()).filePath(u"../help.qrc"_s));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
     const QString resources = QString::fromUtf8(list.readAll());
-    QStringList pages{HelpViewer::ContentsPage()};
+    QStringList pages { HelpViewer::ContentsPage() };
     for (int context : kContexts)
         pages << HelpViewer::TopicPage(context);
     for (const QString &page : pages) {
@@ -44,7 +45,8 @@ TEST(HelpViewer, OpensATopicAndFallsBackToTheContents)
 {
     TestFolder folder;
     folder.Write(u"index.html"_s, "<html><head><title>目次</title></head><body>目次</body></html>");
-    folder.Write(u"week.html"_s, "<html><head><title>週間予定</title></head><body>週</body></html>");
+    folder.Write(u"week.html"_s,
+                 "<html><head><title>週間予定</title></head><body>週</body></html>");
     HelpViewer viewer(folder.Path());
     viewer.ShowTopic(5);
     EXPECT_TRUE(viewer.isVisible());

@@ -1,5 +1,5 @@
-#include "GuardedTabBar.h"
 #include "PageControl.h"
+#include "GuardedTabBar.h"
 #include "TabControl.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ struct ThreePages
 
     ThreePages()
     {
-        const QString captions[] = {u"週間予定"_s, u"メモ"_s, u"検索"_s};
+        const QString captions[] = { u"週間予定"_s, u"メモ"_s, u"検索"_s };
         for (int i = 0; i < 3; ++i) {
             Pages[i] = new QLabel(captions[i]);
             Control.AddPage(Pages[i], captions[i]);
@@ -76,8 +76,9 @@ TEST(PageControl, AllowedChangeSwitchesThePageThenSignalsChanged)
     pages.ClickTab(1);
     EXPECT_TRUE(pages.Control.SetActivePage(pages.Pages[2]));
     EXPECT_FALSE(pages.Control.SetActivePage(pages.Pages[2])); // already there: no events
-    EXPECT_EQ(order, (QStringList{u"changing 1"_s, u"changed 1 on 1"_s, u"changing 2"_s,
-                                  u"changed 2 on 2"_s}));
+    EXPECT_EQ(order,
+              (QStringList { u"changing 1"_s, u"changed 1 on 1"_s, u"changing 2"_s,
+                             u"changed 2 on 2"_s }));
     EXPECT_TRUE(pages.Pages[2]->isVisible());
     EXPECT_FALSE(pages.Pages[0]->isVisible());
 }
@@ -106,7 +107,7 @@ TEST(PageControl, HiddenTabsCannotBeChosenAndHidingTheCurrentOneMovesOn)
 TEST(TabControl, SettingTheIndexFromCodeRaisesChangingAndChangeLikeAClick)
 {
     TabControl tabs;
-    for (const QString &caption : {u"予定1"_s, u"予定2"_s, u"記念日"_s, u"暦情報"_s})
+    for (const QString &caption : { u"予定1"_s, u"予定2"_s, u"記念日"_s, u"暦情報"_s })
         tabs.AddTab(caption);
     tabs.SetTabsAtBottom(true);
     tabs.show();
@@ -131,7 +132,8 @@ TEST(TabControl, SettingTheIndexFromCodeRaisesChangingAndChangeLikeAClick)
     refuse = false;
     GuardedTabBar *bar = tabs.TabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    EXPECT_EQ(order, (QStringList{u"changing 3 from 0"_s, u"changed 3"_s, u"changing 1 from 3"_s,
-                                  u"changing 0 from 3"_s, u"changed 0"_s}));
+    EXPECT_EQ(order,
+              (QStringList { u"changing 3 from 0"_s, u"changed 3"_s, u"changing 1 from 3"_s,
+                             u"changing 0 from 3"_s, u"changed 0"_s }));
     EXPECT_EQ(tabs.TabIndex(), 0);
 }

@@ -14,7 +14,7 @@ TEST(SoundPlayer, UnplayableFilesFallBackToTheDefaultSoundWithoutWaiting)
     TestFolder folder;
     const QString missing = folder.FilePath(u"nothing.wav"_s);
     const QString notWav = folder.Write(u"text.wav"_s, "this is no RIFF file at all");
-    for (const QString &file : {missing, notWav}) {
+    for (const QString &file : { missing, notWav }) {
         SoundPlayer player;
         QSignalSpy fallback(&player, &SoundPlayer::DefaultSoundPlayed);
         QElapsedTimer clock;

@@ -1,7 +1,7 @@
+#include "TabShapeStyle.h"
 #include "GuardedTabBar.h"
 #include "PageControl.h"
 #include "TabControl.h"
-#include "TabShapeStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(TabShape, BottomOutlineMirrorsTheTopOne)
     }
     // The slant of a slanted tab is as deep as the tab is high.
     EXPECT_EQ(TabShapePolygon(TabStyle::DoubleSlant, left, right, top, bottom),
-              QPolygon({{4, 20}, {22, 2}, {46, 2}, {64, 20}}));
+              QPolygon({ { 4, 20 }, { 22, 2 }, { 46, 2 }, { 64, 20 } }));
 }
 
 // All six shapes on top and at the bottom, with colours and the bold current tab, saved
@@ -47,12 +47,12 @@ TEST(TabShape, SixShapesPaint)
 {
     QWidget sheet;
     auto *layout = new QVBoxLayout(&sheet);
-    const TabColors colors{QColor(255, 255, 255), QColor(0xC0, 0xD0, 0xE8), QColor(0, 0, 128),
-                           QColor(0, 0, 0), QColor(0x60, 0x60, 0x60)};
+    const TabColors colors { QColor(255, 255, 255), QColor(0xC0, 0xD0, 0xE8), QColor(0, 0, 128),
+                             QColor(0, 0, 0), QColor(0x60, 0x60, 0x60) };
     std::vector<PageControl *> controls;
     for (int i = 0; i < kTabStyleCount; ++i) {
         auto *pages = new PageControl(&sheet);
-        for (const QString &caption : {u"週間予定"_s, u"メモ"_s, u"検索"_s, u"設定"_s})
+        for (const QString &caption : { u"週間予定"_s, u"メモ"_s, u"検索"_s, u"設定"_s })
             pages->AddPage(new QLabel(TabStyleName(*TabStyleFromIndex(i))), caption);
         pages->SetStyle(*TabStyleFromIndex(i));
         pages->SetColors(colors);
@@ -60,7 +60,7 @@ TEST(TabShape, SixShapesPaint)
         layout->addWidget(pages);
         controls.push_back(pages);
         auto *tabs = new TabControl(&sheet);
-        for (const QString &caption : {u"予定1"_s, u"予定2"_s, u"記念日"_s, u"暦情報"_s})
+        for (const QString &caption : { u"予定1"_s, u"予定2"_s, u"記念日"_s, u"暦情報"_s })
             tabs->AddTab(caption);
         tabs->SetTabsAtBottom(true);
         tabs->SetStyle(*TabStyleFromIndex(i));
@@ -75,7 +75,9 @@ TEST(TabShape, SixShapesPaint)
 
     for (PageControl *pages : controls) {
         const QRect tab = pages->TabBar()->tabRect(1);
-        const QPoint inside = pages->TabBar()->mapTo(&sheet, QPoint(tab.center().x(), tab.bottom() - 2));
-        EXPECT_EQ(shot.pixelColor(inside), colors.Selected) << TabStyleName(pages->Style()).toStdString();
+        const QPoint inside
+            = pages->TabBar()->mapTo(&sheet, QPoint(tab.center().x(), tab.bottom() - 2));
+        EXPECT_EQ(shot.pixelColor(inside), colors.Selected)
+            << TabStyleName(pages->Style()).toStdString();
     }
 }

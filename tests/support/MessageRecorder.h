@@ -22,6 +22,6 @@ public:
     }
 
     QList<ShownMessage> Messages;
-    QList<bool> Answers;      // answers to the next questions, in order
+    QList<bool> Answers; // answers to the next questions, in order
     bool DefaultAnswer = true; // when Answers is empty
 };

@@ -15,11 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const LvcalMode *const kModes[] = {
-    &kPdfMode,
-    &kNotesMode,
-    &kTsvMode,
-    &kIcsMode,
-    &kMonthMode,
+    &kPdfMode, &kNotesMode, &kTsvMode, &kIcsMode, &kMonthMode,
 };
 
 QByteArray Usage()

@@ -122,12 +122,27 @@ QStringConverter::Encoding UnicodeOf(TextEncoding encoding)
     }
 }
 
+// The UTF-16 decoder passes unpaired surrogates through; no encoding could write them
+// back, so they become U+FFFD as every other undecodable unit does.
+void ReplaceLoneSurrogates(QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+}
+
 QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
 {
     // The byte-order mark is already cut off; a second one is text.
     QStringDecoder decoder(
         encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder(bytes);
+    QString text = decoder(bytes);
+    ReplaceLoneSurrogates(text);
+    return text;
 }
 
 // Calls lineFound(view) for each line of the bytes; CR, LF and CR LF end a line, and a

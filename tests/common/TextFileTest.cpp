@@ -117,9 +117,14 @@ TEST(DecodeText, MarksBadWindows31JBytesAndKeepsControlCodes)
     }
 }
 
-TEST(DecodeText, MarksATruncatedUtf16Unit)
+TEST(DecodeText, MarksATruncatedUtf16UnitAndUnpairedSurrogates)
 {
     EXPECT_EQ(DecodeText(Bytes({ 0xFF, 0xFE, 0x41, 0x00, 0x42 })), u"A\uFFFD"_s);
+    // A lone high or low surrogate could be written back in no encoding; a pair stays.
+    EXPECT_EQ(DecodeText(Bytes({ 0xFF, 0xFE, 0x4E, 0xD8, 0x00, 0x00 })),
+              QStringView(u"\uFFFD\0", 2));
+    EXPECT_EQ(DecodeText(Bytes({ 0xFE, 0xFF, 0xDC, 0x00, 0x00, 0x41 })), u"\uFFFDA"_s);
+    EXPECT_EQ(DecodeText(Bytes({ 0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE })), u"\U0001F600"_s);
 }
 
 TEST(SplitLines, BreaksAtCrLfAndCrLf)

@@ -65,6 +65,27 @@ TEST(Agenda, CategoriesAnniversariesAndLineBreaksInBothEncodings)
     }
 }
 
+// The encoding is the whole file's: a Windows-31J slice such as ﾃｽ (C3 BD) would pass
+// for UTF-8 on its own, and a file from a Linux editor is UTF-8 without a mark.
+TEST(Agenda, TheFilesEncodingDecidesEveryRange)
+{
+    const QStringList lines = { u"0020240101=表"_s, u"0020240105=ﾃｽ"_s };
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        { "windows-31j", EncodeLines(lines, TextEncoding::Ansi) },
+        { "utf-8 without mark", EncodeLines(lines, TextEncoding::Utf8) },
+    };
+    for (const auto &file : files) {
+        TestFolder folder;
+        const LvcalRun run = Notes(folder.Write(u"LV_DATA.TXT"_s, file.bytes), { u"2024-01-05"_s });
+        ASSERT_EQ(run.exitCode, 0) << file.name << run.err.toStdString();
+        EXPECT_EQ(Lines(run.out), QStringList { u"2024-01-05\t予定1\tﾃｽ"_s }) << file.name;
+    }
+}
+
 TEST(Agenda, ListingShowsEachDayWithItsNotes)
 {
     TestFolder folder;

@@ -289,7 +289,7 @@ void CollectSorted(const LineBytes &lines, bool utf8, QDate from, QDate to,
             continue;
         // The range starts at a key's digit, so no byte-order mark can be taken from it.
         const QByteArrayView bytes = lines.Slice(first, last);
-        const QString text = utf8 ? QString::fromUtf8(bytes) : DecodeText(bytes.toByteArray());
+        const QString text = utf8 ? QString::fromUtf8(bytes) : DecodeWindows31J(bytes);
         for (const QString &line : SplitLines(text))
             collector.Add(line);
     }
@@ -329,13 +329,15 @@ AgendaRead ReadAgenda(const QString &path, QDate from, QDate to)
         ? QByteArrayView(reinterpret_cast<const char *>(mapped), file.size())
         : QByteArrayView(read);
 
-    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
-    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-    const LineBytes lines(bytes, utf8 ? 3 : 0);
+    // Decided once for the whole file: a slice of Windows-31J text can look like UTF-8.
+    const TextEncoding encoding = DetectEncoding(bytes);
+    const bool utf8 = encoding == TextEncoding::Utf8Bom || encoding == TextEncoding::Utf8;
+    const bool utf16 = encoding == TextEncoding::Utf16Le || encoding == TextEncoding::Utf16Be;
+    const LineBytes lines(bytes, encoding == TextEncoding::Utf8Bom ? 3 : 0);
     const QString rejected = u"データファイル「%1」は不正なデータ内容です。"_s.arg(path);
     if (!utf16 && lines.Searchable()) {
         const QByteArrayView first = lines.FirstLine();
-        const QString firstLine = utf8 ? QString::fromUtf8(first) : DecodeText(first.toByteArray());
+        const QString firstLine = utf8 ? QString::fromUtf8(first) : DecodeWindows31J(first);
         if (lines.Begin() < lines.End() && !AcceptedFirstLine(firstLine)) {
             result.Error = rejected;
             return result;

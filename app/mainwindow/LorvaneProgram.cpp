@@ -2,6 +2,7 @@
 
 #include "AppSetup.h"
 #include "CloseOnTermination.h"
+#include "FirstPaintExit.h"
 #include "LorvaneForm.h"
 #include "MessageBoxes.h"
 #include "ModalScrForm.h"
@@ -50,6 +51,7 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
         // A termination during start-up (a message box of the data file, the start-up
         // notice) lets the showing finish, dialogs returning at once, so that the close
         // query has the settings to save; then no event loop starts.
+        ExitAtFirstPaintIfAsked(&lorvaneForm);
         lorvaneForm.show();
         if (terminator.Requested()) {
             if (lorvaneForm.isVisible())

@@ -1,8 +1,11 @@
 #include "Moonage.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -97,29 +100,35 @@ long double Reduce360(long double degrees)
     return r;
 }
 
-// The remainder of degrees / 360 with the sign of degrees, exactly as fmod gives it: the
-// quotient is a small integer and each product and difference below is exact, so only a
-// quotient rounded across a whole number needs a correction. A tenth of the library call.
+// The remainder of degrees / 360 with the sign of degrees, exactly as fmod gives it. The
+// nearest whole number of turns comes from adding and taking off 1.5 × 2^63, which rounds a
+// long double to an integer without switching the x87 rounding mode as trunc must; each
+// product and difference below is exact, so one turn more or less is all that needs a
+// correction. A sixth of the cost of trunc, a twentieth of the library call.
 long double WholeTurnsOff(long double degrees)
 {
-    long double turns = std::trunc(degrees / 360);
+    constexpr long double kRoundingShift = 0x1.8p63L;
+    constexpr long double kLargestTurns = 0x1p52L; // turns × 360 and r stay exact below this
+    const long double estimate = degrees * (1.0L / 360);
+    if (!(std::fabs(estimate) < kLargestTurns))
+        return std::fmod(degrees, 360.0L); // far out of range, infinite or NaN
+    long double turns = estimate + kRoundingShift - kRoundingShift;
     long double r = degrees - turns * 360;
     if (degrees >= 0 ? r < 0 : r > 0) {
         turns -= degrees >= 0 ? 1 : -1;
-        r = degrees - turns * 360;
-    } else if (degrees >= 0 ? r >= 360 : r <= -360) {
-        turns += degrees >= 0 ? 1 : -1;
         r = degrees - turns * 360;
     }
     return r == 0 ? std::copysign(0.0L, degrees) : r;
 }
 
-// round(x) for |x| < 4.5, halves away from zero, without the library call.
-int RoundQuadrant(long double x)
+// round(degrees / 90) for |degrees| < 360, halves away from zero, with neither the division
+// nor the library call. The thresholds are exact: no long double lies between 45 (135, 225,
+// 315) and the least value whose quotient by 90 rounds up to 0.5 (1.5, 2.5, 3.5).
+int QuadrantOf(long double degrees)
 {
-    if (x >= 0)
-        return x < 0.5L ? 0 : x < 1.5L ? 1 : x < 2.5L ? 2 : x < 3.5L ? 3 : 4;
-    return x > -0.5L ? 0 : x > -1.5L ? -1 : x > -2.5L ? -2 : x > -3.5L ? -3 : -4;
+    if (degrees >= 0)
+        return degrees < 45 ? 0 : degrees < 135 ? 1 : degrees < 225 ? 2 : degrees < 315 ? 3 : 4;
+    return degrees > -45 ? 0 : degrees > -135 ? -1 : degrees > -225 ? -2 : degrees > -315 ? -3 : -4;
 }
 
 // Cosine and sine of an angle in degrees. Whole turns and quadrants are taken off in degrees,
@@ -128,7 +137,7 @@ int RoundQuadrant(long double x)
 long double QuadrantCos(long double degrees, int quarterTurns)
 {
     const long double turn = WholeTurnsOff(degrees);
-    const int quadrant = RoundQuadrant(turn / 90);
+    const int quadrant = QuadrantOf(turn);
     const long double r = (turn - quadrant * 90) * kRadiansPerDegree;
     switch (((quadrant + quarterTurns) % 4 + 4) % 4) {
     case 0:
@@ -204,6 +213,33 @@ long double SunLongitude(long double mjd)
     return Reduce360(lambda);
 }
 
+namespace {
+
+// The moon's longitude minus the sun's. The searches of one day start from the same instants
+// (its midnight for both phases, its evening for the age and for the phase), so the latest
+// values are kept for each thread: a repeat costs a few comparisons instead of the series.
+long double Elongation(long double mjd)
+{
+    struct Known
+    {
+        long double Mjd = std::numeric_limits<long double>::quiet_NaN();
+        long double Value = 0;
+    };
+    constexpr std::size_t kKept = 32; // more than the steps of a day's three searches
+    thread_local std::array<Known, kKept> known;
+    thread_local std::size_t next = 0;
+    for (const Known &k : known) {
+        if (k.Mjd == mjd)
+            return k.Value;
+    }
+    const long double value = MoonLongitude(mjd) - SunLongitude(mjd);
+    known[next] = { mjd, value };
+    next = (next + 1) % kKept;
+    return value;
+}
+
+} // namespace
+
 double MoonAgeAt(long double mjd)
 {
     long double a = mjd;
@@ -211,7 +247,7 @@ double MoonAgeAt(long double mjd)
         // Newton-like steps back to the new moon at the moon's mean speed.
         long double b = 0;
         for (int step = 0; step < kPassSteps; ++step) {
-            b = MoonLongitude(a) - SunLongitude(a);
+            b = Elongation(a);
             if (std::fabs(b) <= kPhaseTolerance)
                 break;
             b = Wrap180(b);
@@ -232,7 +268,7 @@ long double NextElongationTime(long double start, double angle)
     for (;;) {
         long double c = 0;
         for (int step = 0; step < kPassSteps; ++step) {
-            c = angle - (MoonLongitude(t) - SunLongitude(t));
+            c = angle - Elongation(t);
             if (std::fabs(c) <= kPhaseTolerance)
                 break;
             c = Wrap180(c);
@@ -260,7 +296,7 @@ void ComputeMoonPhase(MoonPhaseInfo &info)
 {
     const long double t = LocalMomentToMjd(info.Moment);
     info.Age = MoonAgeAt(t);
-    long double e = MoonLongitude(t) - SunLongitude(t);
+    long double e = Elongation(t);
     if (e < 0)
         e += 360;
     info.Phase = static_cast<double>(e / 360);

@@ -1,6 +1,7 @@
 // lvcal's day range as a whole process against the part of it that only the almanac line and
 // the holiday take, over the same days and in the same run: what the moon columns, the
-// formatting and the start of the process add on top of the almanac.
+// formatting and the start of the process add on top of the almanac. lvcal spreads the moon
+// columns over one worker thread per core; the almanac part here runs on one thread.
 #include "Holiday.h"
 #include "Koyomi.h"
 #include "RatioReporter.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QProcess>
+#include <QThread>
 
 #include <cstdio>
 
@@ -83,9 +85,11 @@ int main(int argc, char **argv)
     const double ratio = reporter.Ratio("LvcalTsvProcess", "AlmanacAndHolidays");
     if (ratio > 0.0)
         std::printf("lvcal --tsv 1975-01-01 2050-12-31 (medians of 5): %.0f ms, almanac and "
-                    "holidays alone %.0f ms\nlvcal / almanac and holidays: %.1fx (goal <= 3x)\n",
+                    "holidays alone %.0f ms\nlvcal / almanac and holidays: %.1fx (goal <= 3x); "
+                    "lvcal's worker threads: %d\n",
                     reporter.Seconds["LvcalTsvProcess"] * 1e3,
-                    reporter.Seconds["AlmanacAndHolidays"] * 1e3, ratio);
+                    reporter.Seconds["AlmanacAndHolidays"] * 1e3, ratio,
+                    QThread::idealThreadCount());
     benchmark::Shutdown();
     return 0;
 }

@@ -95,6 +95,31 @@ TEST(Lvcal, TsvColumns)
     EXPECT_TRUE(afterNewMoon[8].startsWith(u"2019-06-03 ")); // the new moon of the 5th itself
 }
 
+// A long range is computed in pieces on several threads: every line must still be its own
+// date's, in date order, whatever piece it falls in and wherever the pieces start, and as when
+// that day is asked for alone. The range is long enough for the workers to wait for the writer.
+TEST(Lvcal, LongRangeLinesAreThoseOfSingleDays)
+{
+    const QDate first(1975, 1, 1);
+    const QDate last(1978, 2, 10);
+    const auto range = [&](QDate from) {
+        const LvcalRun run
+            = Lvcal({ u"--tsv"_s, from.toString(Qt::ISODate), last.toString(Qt::ISODate) });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return Lines(run.out);
+    };
+    const QStringList lines = range(first);
+    ASSERT_EQ(lines.size(), first.daysTo(last) + 1);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        ASSERT_TRUE(lines[i].startsWith(first.addDays(i).toString(Qt::ISODate) + u'\t')) << i;
+    constexpr qsizetype kShift = 5;
+    EXPECT_EQ(range(first.addDays(kShift)), lines.mid(kShift));
+    for (const qsizetype i : { 0, 32, 1136 }) {
+        const QString day = first.addDays(i).toString(Qt::ISODate);
+        EXPECT_EQ(Lvcal({ u"--tsv"_s, day, day }).out, lines[i] + u'\n') << day.toStdString();
+    }
+}
+
 // The moments are Japan time whatever the machine's zone; in New Zealand the full moon of
 // 2026-09-27 02:18 falls in the hour skipped by daylight saving.
 TEST(Lvcal, PhaseMomentsDoNotDependOnTheTimeZone)

@@ -33,26 +33,35 @@ QString PhaseMoment(QDate date, double angle)
 
 } // namespace
 
-QByteArray DayReport::TsvLine(QDate date)
+QByteArray DayReport::CalendarColumns(QDate date)
 {
     const int year = date.year();
     const int month = date.month();
     const int day = date.day();
     QString holiday;
     LookupHoliday(m_holidays, year, month, day, &holiday);
-    const MoonPhaseInfo moon = MoonOfDay(date);
-    const QString line = QStringList{
+    return QStringList {
         date.toString(u"yyyy-MM-dd"_s),
         QString::number(WeekdayOfDate(year, month, day)),
         holiday,
         AlmanacText(m_koyomi, year, month, day),
+    }
+        .join(u'\t')
+        .toUtf8();
+}
+
+QByteArray MoonColumns(QDate date)
+{
+    const MoonPhaseInfo moon = MoonOfDay(date);
+    return QStringList {
         Fixed6(moon.Age),
         Fixed6(moon.Phase),
         Fixed6(moon.Illuminated),
         PhaseMoment(date, kFullMoonAngle),
         PhaseMoment(date, kNewMoonAngle),
-    }.join(u'\t');
-    return line.toUtf8() + '\n';
+    }
+        .join(u'\t')
+        .toUtf8();
 }
 
 QByteArray DayReport::MonthListing(int year, int month)

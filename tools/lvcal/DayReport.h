@@ -1,5 +1,5 @@
 // What lvcal prints about a date: its holiday, almanac line and moon, as a listing line or
-// as one TSV record.
+// as the columns of one TSV record.
 #pragma once
 
 #include "Holiday.h"
@@ -19,8 +19,8 @@ public:
         : m_koyomi(koyomi)
     { }
 
-    // "2025-02-11\t3\t建国記念の日\t 1月14日 …\t12.345678\t0.412345\t0.789012\t2025-02-12 22:53\t…"
-    QByteArray TsvLine(QDate date);
+    // The first TSV columns of a date: "2025-02-11\t3\t建国記念の日\t 1月14日 …"
+    QByteArray CalendarColumns(QDate date);
 
     // "2025年2月" followed by one line a day: "11 (火)  建国記念の日  旧 1月14日 …  月齢 12.3".
     QByteArray MonthListing(int year, int month);
@@ -29,6 +29,11 @@ private:
     KoyomiUnit &m_koyomi;
     HolidayTable m_holidays;
 };
+
+// The moon's TSV columns of a date, after the calendar's:
+// "12.345678\t0.412345\t0.789012\t2025-02-12 22:53\t2025-02-28 09:44". Safe to call from
+// several threads at once.
+QByteArray MoonColumns(QDate date);
 
 // Says on standard error why the almanac columns stay empty, when the library is missing.
 void ReportLibraryError(const KoyomiUnit &koyomi);

@@ -2,12 +2,20 @@
 
 #include "CommandLine.h"
 #include "DayReport.h"
+#include "OrderedChunks.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Days a worker takes at a time: small enough to share a year out among the threads, large
+// enough that handing over a chunk costs nothing beside it.
+constexpr qsizetype kChunkDays = 32;
 
 int RunTsv(QStringList args)
 {
@@ -27,8 +35,26 @@ int RunTsv(QStringList args)
     KoyomiUnit koyomi(QCoreApplication::applicationDirPath());
     ReportLibraryError(koyomi);
     DayReport report(koyomi);
-    for (QDate day = *from; day <= *to; day = day.addDays(1))
-        Write(report.TsvLine(day));
+    // The moon's columns take nearly all the time and depend on nothing but the date: worker
+    // threads compute them ahead while this thread adds the calendar's columns (the almanac
+    // library keeps state of its own) and writes the lines in order.
+    const QDate first = *from;
+    const qint64 dayCount = first.daysTo(*to) + 1;
+    OrderedChunks moon(dayCount, kChunkDays,
+                       [first](qsizetype offset) { return MoonColumns(first.addDays(offset)); });
+    for (qsizetype chunk = 0; chunk < moon.ChunkCount(); ++chunk) {
+        const qsizetype chunkStart = chunk * kChunkDays;
+        const qsizetype chunkEnd = std::min(chunkStart + kChunkDays, dayCount);
+        // This thread's share first, so that it overlaps the workers'.
+        std::vector<QByteArray> lines;
+        for (qsizetype offset = chunkStart; offset < chunkEnd; ++offset)
+            lines.push_back(report.CalendarColumns(first.addDays(offset)));
+        const std::vector<QByteArray> moonColumns = moon.Take(chunk);
+        QByteArray out;
+        for (size_t i = 0; i < lines.size(); ++i)
+            out += lines[i] + '\t' + moonColumns[i] + '\n';
+        Write(out);
+    }
     return 0;
 }
 

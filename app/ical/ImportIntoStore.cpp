@@ -1,10 +1,10 @@
 #include "ImportIntoStore.h"
 
 #include "DayText.h"
+#include "LineRuns.h"
 #include "Userfunc.h"
 
 #include <QFile>
-#include <QSet>
 
 #include <algorithm>
 #include <tuple>
@@ -21,44 +21,39 @@ bool SameDay(const ImportedNote &a, const ImportedNote &b)
         == std::tie(b.Category, b.Year, b.Month, b.Day);
 }
 
-// The lines of one day's text while notes are added to it: a set answers for one-line
-// notes at once, so a day that gets thousands of lines does not compare each with all.
+// The lines of one day's text while notes are added to it. A day may get thousands of
+// lines, so whether a note's lines stand there already is asked of an index, not of a scan.
 class DayLines
 {
 public:
     explicit DayLines(const QString &text)
-        : m_lines(text.isEmpty() ? QStringList() : text.split(kStoredBreak))
-        , m_set(m_lines.begin(), m_lines.end())
-    { }
+    {
+        if (!text.isEmpty())
+            Append(text.split(kStoredBreak));
+    }
 
     // Adds the note's lines unless they stand in the day already, one after another.
     bool Add(const QString &note)
     {
         const QStringList lines = note.split(kStoredBreak);
-        if (lines.size() == 1 ? m_set.contains(note) : Holds(lines))
+        if (m_runs.Contains(lines))
             return false;
-        m_lines.append(lines);
-        for (const QString &line : lines)
-            m_set.insert(line);
+        Append(lines);
         return true;
     }
 
     QString Text() const { return m_lines.join(kStoredBreak); }
 
 private:
-    bool Holds(const QStringList &lines) const
+    void Append(const QStringList &lines)
     {
-        if (!m_set.contains(lines.first()))
-            return false;
-        for (qsizetype i = 0; i + lines.size() <= m_lines.size(); ++i) {
-            if (std::equal(lines.begin(), lines.end(), m_lines.begin() + i))
-                return true;
-        }
-        return false;
+        m_lines.append(lines);
+        for (const QString &line : lines)
+            m_runs.Append(line);
     }
 
     QStringList m_lines;
-    QSet<QString> m_set;
+    LineRuns m_runs;
 };
 
 } // namespace

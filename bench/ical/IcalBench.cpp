@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,8 +76,31 @@ void BM_ReadBackIntoStore(benchmark::State &state)
     }
 }
 
+// Notes for one day as a rule that fires every second gives them: every minute's two-line
+// note sixty times over, so that most of them stand in the day already.
+std::vector<ImportedNote> OneDayOfNotes(int count)
+{
+    std::vector<ImportedNote> notes;
+    for (int second = 0; second < count; ++second) {
+        const QString minute = QTime(0, 0).addSecs(second).toString(u"HH:mm"_s);
+        notes.push_back({ 0, 2024, 3, 1, minute + u" 会議\\n資料"_s, second / 60 });
+    }
+    return notes;
+}
+
+template<int Count> void BM_AddToOneDay(benchmark::State &state)
+{
+    const std::vector<ImportedNote> notes = OneDayOfNotes(Count);
+    for (auto _ : state) {
+        EntryList list;
+        benchmark::DoNotOptimize(AddImportedNotes(list, notes).Added);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_AddToOneDay<10000>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddToOneDay<40000>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadEntryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBackIntoStore)->Unit(benchmark::kMillisecond);
@@ -123,6 +147,8 @@ int main(int argc, char **argv)
                 ratio("BM_ExportToFile", "BM_LoadEntryFile"));
     std::printf("  read back into an empty store / load of the data file %6.2f\n",
                 ratio("BM_ReadBackIntoStore", "BM_LoadEntryFile"));
+    std::printf("  40,000 notes on one day / 10,000 (quadratic: 16)      %6.2f\n",
+                ratio("BM_AddToOneDay<40000>", "BM_AddToOneDay<10000>"));
     benchmark::Shutdown();
     SetMessageSink(nullptr);
     return 0;

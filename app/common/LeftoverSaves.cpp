@@ -1,5 +1,6 @@
 #include "LeftoverSaves.h"
 
+#include "BackupPath.h"
 #include "TextFile.h"
 
 #include <QDateTime>
@@ -86,8 +87,7 @@ std::optional<QString> RestoreLeftoverSave(const QString &path, const QString &l
 {
     QString backup;
     if (QFileInfo::exists(path)) {
-        backup
-            = u"%1.%2.bak"_s.arg(path, QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s));
+        backup = UnusedBackupPath(path);
         if (!QFile::rename(path, backup))
             return std::nullopt;
     }

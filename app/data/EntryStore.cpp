@@ -1,5 +1,6 @@
 #include "EntryStore.h"
 
+#include "BackupPath.h"
 #include "MergeArchive.h"
 #include "TextFile.h"
 #include "Userfunc.h"
@@ -64,10 +65,8 @@ bool EntryStore::SwitchDataFile(const QString &path, const SaveOptions &options,
             if (outcome == DiskChangeOutcome::Stop)
                 return false;
             // The old file is written even when unchanged, as the user expects of a switch.
-            if (outcome == DiskChangeOutcome::SaveHere) {
-                SortForSaving();
+            if (outcome == DiskChangeOutcome::SaveHere)
                 SaveToDataFile(options);
-            }
         }
     }
     const QString previous = m_dataFile;
@@ -85,7 +84,6 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
     if (!m_modified)
         return true;
     m_entries.RemoveIf([](const QString &line) { return line.isEmpty() || line.at(0) != u'0'; });
-    SortForSaving();
     if (m_rejected) {
         if (m_entries.IsEmpty())
             return true; // nothing typed survives, so nothing can be lost
@@ -100,22 +98,35 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
 }
 
 // Sorted, a hand-edited line such as "00000" or "001x" would come first and make the next
-// start reject the whole file.
-void EntryStore::SortForSaving()
+// start reject the whole file, so such lines go after the entries. With no entry left they
+// cannot stay in a file that loads: they are moved to a file of their own beside the
+// target, and the user is told where. False when that file cannot be written.
+bool EntryStore::SortForSaving(const QString &target, const SaveOptions &options)
 {
     m_entries.Sort();
     const QStringList &lines = m_entries.Lines();
     const auto firstBad = std::find_if_not(lines.cbegin(), lines.cend(), IsEntryLineShape);
     if (firstBad == lines.cend())
-        return;
+        return true;
     QStringList entries;
     QStringList others;
     entries.reserve(lines.size());
     for (const QString &line : lines)
         (IsEntryLineShape(line) ? entries : others).append(line);
-    if (!entries.isEmpty())
+    if (entries.isEmpty()) {
+        const QString aside = UnusedBackupPath(target);
+        if (!WriteTextFile(others, aside, options, m_encoding)) {
+            ShowErrorMessage(u" [%1] の保存に失敗しました"_s.arg(QDir::toNativeSeparators(aside)));
+            return false;
+        }
+        ShowWarningMessage(
+            u"データの形式でない %1 行は保存できないため、[%2] に移しました"_s.arg(others.size())
+                .arg(QDir::toNativeSeparators(aside)));
+    } else {
         entries.append(others);
+    }
     m_entries.Assign(std::move(entries));
+    return true;
 }
 
 // The rejected file keeps its content; the notes go to a file the user names, which then
@@ -141,8 +152,7 @@ bool EntryStore::SaveToChosenFile(const SaveOptions &options, const ChooseSaveFi
         ShowWarningMessage(u"現データと同名のファイルには保存できません"_s);
         return false;
     }
-    SortForSaving();
-    if (!SaveTextFile(m_entries.Lines(), target, options))
+    if (!SortForSaving(target, options) || !SaveTextFile(m_entries.Lines(), target, options))
         return false;
     m_dataFile = target;
     m_encoding = SaveEncoding(options, std::nullopt);

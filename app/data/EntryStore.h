@@ -63,7 +63,8 @@ public:
     // The close-time step after CommitWeek: when modified, drops empty lines and lines not
     // beginning with "0", sorts and saves. Every save of the entries puts the lines that
     // fail the first-line check after the entries, so that a saved file always loads; with
-    // no entry left such lines are dropped. For a rejected data file it tells the user the
+    // no entry left such lines are moved to a file beside it (NAME.yyyyMMdd-HHmmss.bak)
+    // and the user is told. For a rejected data file it tells the user the
     // file was not overwritten and offers to save the notes to another file; declining or
     // cancelling returns false, which keeps the program open unless the user then agrees
     // to close anyway. True when nothing needed saving or the save succeeded.
@@ -92,8 +93,9 @@ public:
 private:
     enum class DiskChangeOutcome { SaveHere, SavedElsewhere, Stop };
     DiskChangeOutcome ResolveDiskChange(const SaveOptions &options, const ChooseSaveFile &chooser);
+    // Sorts for saving, then writes the data file (and its backup copy).
     bool SaveToDataFile(const SaveOptions &options);
-    void SortForSaving();
+    bool SortForSaving(const QString &target, const SaveOptions &options);
     bool SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool SaveToChosenFile(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool IsDataFilePath(const QString &path) const;

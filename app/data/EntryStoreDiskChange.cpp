@@ -47,12 +47,13 @@ bool EntryStore::ResolveDiskChangeNow(const SaveOptions &options, const ChooseSa
     const DiskChangeOutcome outcome = ResolveDiskChange(options, chooser);
     if (outcome != DiskChangeOutcome::SaveHere)
         return outcome == DiskChangeOutcome::SavedElsewhere;
-    SortForSaving();
     return SaveToDataFile(options);
 }
 
 bool EntryStore::SaveToDataFile(const SaveOptions &options)
 {
+    if (!SortForSaving(m_dataFile, options))
+        return false;
     const FileStamp before = TakeFileStamp(m_dataFile);
     const bool saved = SaveTextFile(m_entries.Lines(), m_dataFile, options, m_encoding);
     // Our own write must not look like another program's at the next save. A failed

@@ -83,6 +83,29 @@ TEST(DiskChangeTest, CloseTimeSaveAfterAnotherWriter)
     }
 }
 
+// The merge sorts the joined lines as a merge does; a hand-edited line that is no entry
+// must still go after the entries, or the next start would reject the merged file.
+TEST(DiskChangeTest, AMergedSaveStillPassesTheFirstLineCheck)
+{
+    TestFolder folder;
+    const QString dataFile = folder.Write(u"LV_DATA.TXT"_s, "0020240101=base\r\n00000\r\n");
+    EntryStore store;
+    store.SetDataFile(dataFile);
+    ASSERT_TRUE(store.LoadEntryFile());
+    store.SetDiskChangeQuestion([](const QString &) { return DiskChangeAnswer::Merge; });
+    SetDayText(store.Entries(), 0, 2024, 1, 3, u"local"_s);
+    store.SetEntriesModified();
+    folder.Write(u"LV_DATA.TXT"_s, kTheirs);
+
+    EXPECT_TRUE(store.FlushEntries(SaveOptions {}, {}));
+    EXPECT_EQ(folder.Read(u"LV_DATA.TXT"_s),
+              "0020240101=base\\ntheirs\r\n0020240102=from the other machine\r\n"
+              "0020240103=local\r\n00000\r\n");
+    EntryStore next;
+    next.SetDataFile(dataFile);
+    EXPECT_TRUE(next.LoadEntryFile());
+}
+
 TEST(DiskChangeTest, OnlyARealChangeOfContentAsks)
 {
     TestFolder folder;

@@ -365,20 +365,24 @@ TEST(SwitchDataFileTest, ARejectedChoiceKeepsThePreviousFileAndEntries)
 }
 
 // Hand-edited or damaged lines that begin with "0" but are no entry must never end up first
-// in a saved file, or the next start would reject the whole file.
+// in a saved file, or the next start would reject the whole file; with no entry left to go
+// before them they are moved to a file of their own, never dropped unseen.
 TEST(FlushEntriesTest, ASavedFileAlwaysPassesItsOwnFirstLineCheck)
 {
     struct Case
     {
         const char *name;
         QByteArray file;
+        bool deleteTheNote;
         QStringList saved;
+        QByteArray movedAside; // empty: nothing moved, no message
     };
     // clang-format off
     const Case cases[] = {
-        {"junk after the entries", "0020240101=a\r\n00000\r\n0\r\n001x\r\n0120240101=b\r\n",
-         {u"0020240101=a"_s, u"0120240101=b"_s, u"0"_s, u"00000"_s, u"001x"_s}},
-        {"only junk besides the deleted note", "0020240101=a\r\n00000\r\n", {}},
+        {"junk after the entries", "0020240101=a\r\n00000\r\n0\r\n001x\r\n0120240101=b\r\n", false,
+         {u"0020240101=a"_s, u"0120240101=b"_s, u"0"_s, u"00000"_s, u"001x"_s}, {}},
+        {"only junk besides the deleted note", "0020240101=a\r\n00000\r\n001x\r\n", true,
+         {}, "00000\r\n001x\r\n"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -388,7 +392,7 @@ TEST(FlushEntriesTest, ASavedFileAlwaysPassesItsOwnFirstLineCheck)
         EntryStore store;
         store.SetDataFile(folder.Write(u"LV_DATA.TXT"_s, c.file));
         ASSERT_TRUE(store.LoadEntryFile());
-        if (c.saved.isEmpty())
+        if (c.deleteTheNote)
             SetDayText(store.Entries(), 0, 2024, 1, 1, QString());
         store.SetEntriesModified();
         ASSERT_TRUE(store.FlushEntries({}, {}));
@@ -396,7 +400,20 @@ TEST(FlushEntriesTest, ASavedFileAlwaysPassesItsOwnFirstLineCheck)
         EntryStore next;
         next.SetDataFile(store.DataFile());
         EXPECT_TRUE(next.LoadEntryFile());
-        EXPECT_TRUE(messages.Messages.isEmpty());
+
+        const QStringList aside
+            = QDir(folder.Path()).entryList({ u"LV_DATA.TXT.*.bak"_s }, QDir::Files);
+        if (c.movedAside.isEmpty()) {
+            EXPECT_TRUE(aside.isEmpty());
+            EXPECT_TRUE(messages.Messages.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(folder.Read(aside[0]), c.movedAside);
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].text,
+                  u"データの形式でない 2 行は保存できないため、[%1] に移しました"_s.arg(
+                      Native(folder.FilePath(aside[0]))));
     }
 }
 

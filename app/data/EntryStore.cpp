@@ -94,7 +94,32 @@ bool EntryStore::FlushEntries(const SaveOptions &options, const ChooseSaveFile &
         return outcome == DiskChangeOutcome::SavedElsewhere;
     // The flag stays set: only a load clears it, so a close refused after this save
     // writes the file (and its backup) again.
-    return SaveToDataFile(options);
+    const FileStamp before = m_diskStamp;
+    if (SaveToDataFile(options))
+        return true;
+    // Only the backup failed (the file itself was written), or there is no file at all.
+    if (m_diskStamp != before || m_dataFile.isEmpty())
+        return false;
+    return SaveUnwritableElsewhere(options, chooser);
+}
+
+// A folder that cannot be written (read-only, another user's, gone) must not cost the
+// notes: they can go to a file the user names, as for a rejected file.
+bool EntryStore::SaveUnwritableElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser)
+{
+    const QString question
+        = u"データファイル [%1] に保存できませんでした。\n"
+          u"入力した予定を別のファイルに保存しますか?"_s.arg(QDir::toNativeSeparators(m_dataFile));
+    return AskYesNo(question) && SaveToChosenFile(options, chooser);
+}
+
+bool EntryStore::DataFileWritable() const
+{
+    const QFileInfo file(m_dataFile);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return false;
+    return !file.exists() || file.isWritable();
 }
 
 // Sorted, a hand-edited line such as "00000" or "001x" would come first and make the next

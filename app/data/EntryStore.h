@@ -46,6 +46,9 @@ public:
     // The encoding the data file was read in; none when it did not exist. Saves write it
     // back in that encoding unless the UTF-8 option asks otherwise.
     std::optional<TextEncoding> DataFileEncoding() const { return m_encoding; }
+    // The data file (or, while it does not exist, its folder) can be written, so the notes
+    // can be saved there at close.
+    bool DataFileWritable() const;
 
     // Replaces the entries by the file's lines (none when it is missing or empty) and
     // clears the modified flag; false, with a warning and nothing changed, when the first
@@ -67,7 +70,8 @@ public:
     // and the user is told. For a rejected data file it tells the user the
     // file was not overwritten and offers to save the notes to another file; declining or
     // cancelling returns false, which keeps the program open unless the user then agrees
-    // to close anyway. True when nothing needed saving or the save succeeded.
+    // to close anyway. When the data file cannot be written, the notes are offered to
+    // another file the same way. True when nothing needed saving or the save succeeded.
     bool FlushEntries(const SaveOptions &options, const ChooseSaveFile &chooser);
 
     // Appends the file's mergeable lines, sorts, joins neighbours of one key and sets the
@@ -97,6 +101,7 @@ private:
     bool SaveToDataFile(const SaveOptions &options);
     bool SortForSaving(const QString &target, const SaveOptions &options);
     bool SaveNotesElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser);
+    bool SaveUnwritableElsewhere(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool SaveToChosenFile(const SaveOptions &options, const ChooseSaveFile &chooser);
     bool IsDataFilePath(const QString &path) const;
 

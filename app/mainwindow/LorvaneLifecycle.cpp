@@ -142,7 +142,11 @@ void TLorvaneForm::FormCreate()
     OfferDataFileLeftover(dataFile);
     Store.SetDataFile(dataFile);
     Store.SetDiskChangeQuestion([this](const QString &path) { return AskAboutDataFile(path); });
-    Store.LoadEntryFile();
+    if (Store.LoadEntryFile() && !Store.DataFileWritable())
+        ShowWarningMessage(
+            u"データファイル [%1] に書き込めません。\n"
+            u"終了時に保存できないときは、入力した予定を別のファイルに保存するよう確認します。"_s
+                .arg(QDir::toNativeSeparators(Store.DataFile())));
     WatchDataFile();
     ExtInfFile = ReadText(ini, Setting::ExtInfFile);
     if (!ExtInfFile.isEmpty())

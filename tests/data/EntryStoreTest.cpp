@@ -167,6 +167,34 @@ TEST(FlushEntriesTest, EmptyDataFilePathFailsWithoutAMessage)
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
+// A data file whose folder cannot be written (here: gone) offers the notes to another
+// file, as a rejected file does; root can write any folder, so a vanished one stands in.
+TEST(FlushEntriesTest, AnUnwritableDataFileOffersTheNotesToAnotherFile)
+{
+    TestFolder folder;
+    MessageRecorder messages;
+    EntryStore store;
+    store.SetDataFile(folder.FilePath(u"gone/LV_DATA.TXT"_s));
+    ASSERT_TRUE(store.LoadEntryFile());
+    EXPECT_FALSE(store.DataFileWritable());
+    SetDayText(store.Entries(), 0, 2025, 6, 1, u"typed"_s);
+    store.SetEntriesModified();
+
+    messages.Answers = { false };
+    EXPECT_FALSE(store.FlushEntries({}, {}));
+    ASSERT_EQ(messages.Messages.size(), 2);
+    EXPECT_EQ(messages.Messages[0].kind, ShownMessage::Kind::Error);
+    EXPECT_EQ(messages.Messages[1].kind, ShownMessage::Kind::Question);
+    EXPECT_TRUE(messages.Messages[1].text.contains(u"別のファイルに保存しますか"_s));
+    EXPECT_TRUE(store.EntriesModified());
+
+    const QString other = folder.FilePath(u"other.txt"_s);
+    EXPECT_TRUE(store.FlushEntries({}, [&](const QString &, const QString &) { return other; }));
+    EXPECT_EQ(folder.Read(u"other.txt"_s), "0020250601=typed\r\n");
+    EXPECT_EQ(store.DataFile(), other);
+    EXPECT_TRUE(store.DataFileWritable());
+}
+
 struct SaveCase
 {
     const char *name;

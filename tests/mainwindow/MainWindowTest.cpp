@@ -1,4 +1,5 @@
 // The main window driven as a user drives it, on a temporary program folder.
+#include "FileDialogAnswer.h"
 #include "FindControl.h"
 #include "WindowFixture.h"
 
@@ -197,21 +198,49 @@ TEST_F(WindowTest, FailedSaveAsksAndNoKeepsTheWindowOpen)
     WriteSettings(
         u"[General]\r\nDataFile=%1\r\n[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s.arg(missing));
     auto form = Start();
+    // The start warns that the notes cannot be saved where the settings say.
+    ASSERT_FALSE(Messages.Messages.isEmpty());
+    EXPECT_EQ(Messages.Messages[0].kind, ShownMessage::Kind::Warning);
+    EXPECT_TRUE(Messages.Messages[0].text.contains(u"に書き込めません"_s));
+    Messages.Messages.clear();
     Type(DayMemo(*form, SelectedIndex(*form)), u"x"_s);
 
-    Messages.Answers = { false };
+    // Declining to save the notes elsewhere, then declining to close.
+    Messages.Answers = { false, false };
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
-    ASSERT_EQ(Messages.Messages.size(), 2);
+    ASSERT_EQ(Messages.Messages.size(), 3);
     EXPECT_EQ(Messages.Messages[0].kind, ShownMessage::Kind::Error);
     EXPECT_TRUE(Messages.Messages[0].text.startsWith(u"ディレクトリ ["_s));
     EXPECT_EQ(Messages.Messages[1].kind, ShownMessage::Kind::Question);
-    EXPECT_EQ(Messages.Messages[1].text, u"このまま終了してもよいですか?"_s);
+    EXPECT_TRUE(Messages.Messages[1].text.contains(u"別のファイルに保存しますか"_s));
+    EXPECT_EQ(Messages.Messages[2].kind, ShownMessage::Kind::Question);
+    EXPECT_EQ(Messages.Messages[2].text, u"このまま終了してもよいですか?"_s);
     // The settings are written before the data, also when the close is refused.
     EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains("CalWidth=240"));
 
-    Messages.Answers = { true };
+    // Declining again, then closing anyway.
+    Messages.Answers = { false, true };
     EXPECT_TRUE(form->close());
+}
+
+TEST_F(WindowTest, NotesOfAnUnwritableDataFileGoWhereTheUserSays)
+{
+    const QString missing = Folder.FilePath(u"missing/LV_DATA.TXT"_s);
+    const QString elsewhere = Folder.FilePath(u"elsewhere.txt"_s);
+    WriteSettings(
+        u"[General]\r\nDataFile=%1\r\n[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s.arg(missing));
+    auto form = Start();
+    Type(DayMemo(*form, SelectedIndex(*form)), u"x"_s);
+
+    Messages.Answers = { true };
+    FileDialogSeen seen;
+    AnswerNextFileDialog(seen, elsewhere);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(seen.Shown);
+    EXPECT_TRUE(Folder.Read(u"elsewhere.txt"_s).contains("20240228=x"));
+    // The next start opens the file the notes went to.
+    EXPECT_TRUE(Folder.Read(u"Lorvane.INI"_s).contains(elsewhere.toUtf8()));
 }
 
 TEST_F(WindowTest, WeeksStartOnMondayWhenSoSet)

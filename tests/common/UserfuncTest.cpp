@@ -1,49 +1,11 @@
 #include "Userfunc.h"
+#include "MessageCases.h"
 #include "MessageRecorder.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-using Kind = ShownMessage::Kind;
-
-struct MessageCase
-{
-    Kind ExpectedKind;
-    QString DefaultCaption;
-    std::function<bool(const QString &, const QString &)> Call;
-};
-
-std::vector<MessageCase> MessageCases()
-{
-    return {
-        { Kind::Error, u"エラー"_s,
-          [](const QString &t, const QString &c) {
-              ShowErrorMessage(t, c);
-              return false;
-          } },
-        { Kind::Warning, u"警告"_s,
-          [](const QString &t, const QString &c) {
-              ShowWarningMessage(t, c);
-              return false;
-          } },
-        { Kind::Info, u"確認"_s,
-          [](const QString &t, const QString &c) {
-              ShowInfoMessage(t, c);
-              return false;
-          } },
-        { Kind::Question, u"確認"_s,
-          [](const QString &t, const QString &c) { return AskYesNo(t, c); } },
-    };
-}
-
-} // namespace
 
 TEST(Messages, EmptyCaptionsBecomeTheDefaultOnes)
 {

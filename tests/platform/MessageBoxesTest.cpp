@@ -1,6 +1,8 @@
 #include "MessageBoxes.h"
 #include "Userfunc.h"
 
+#include "MessageCases.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,44 +10,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <functional>
-#include <vector>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using Kind = ShownMessage::Kind;
-
-struct MessageCase
-{
-    Kind ExpectedKind;
-    QString DefaultCaption;
-    std::function<bool(const QString &, const QString &)> Call;
-};
-
-std::vector<MessageCase> MessageCases()
-{
-    return {
-        { Kind::Error, u"エラー"_s,
-          [](const QString &t, const QString &c) {
-              ShowErrorMessage(t, c);
-              return false;
-          } },
-        { Kind::Warning, u"警告"_s,
-          [](const QString &t, const QString &c) {
-              ShowWarningMessage(t, c);
-              return false;
-          } },
-        { Kind::Info, u"確認"_s,
-          [](const QString &t, const QString &c) {
-              ShowInfoMessage(t, c);
-              return false;
-          } },
-        { Kind::Question, u"確認"_s,
-          [](const QString &t, const QString &c) { return AskYesNo(t, c); } },
-    };
-}
 
 struct SeenBox
 {

@@ -11,6 +11,7 @@
 #include "TextFile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QScreen>
@@ -148,6 +149,33 @@ TEST_F(WindowTest, TypedNoteShowsItsMarkAtOnceAndIsSavedUnderItsKey)
     EXPECT_GT(RedPixels(FindControl<PaintBox>(*again, u"CalPaintBox"_s)->grab().toImage(),
                         MonthCellRect(*again, 28)),
               0);
+}
+
+// A hand-edited line that is no note, left alone once the last note is deleted: the file
+// written at close still opens, and the line is kept in a file beside it, as the user is told.
+TEST_F(WindowTest, ALineThatIsNoNoteIsMovedAsideWhenItWouldStandFirst)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2024/02/28 10:00:00\r\n"_s);
+    Folder.Write(u"LV_DATA.TXT"_s, "0020240228=old\r\n00000 edited by hand\r\n");
+    auto form = Start();
+    QPlainTextEdit *memo = DayMemo(*form, SelectedIndex(*form));
+    ASSERT_EQ(memo->toPlainText(), u"old"_s);
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Delete);
+
+    ASSERT_TRUE(form->close());
+    form.reset();
+    EXPECT_EQ(Folder.Read(u"LV_DATA.TXT"_s), QByteArray());
+    const QStringList aside = QDir(Folder.Path()).entryList({ u"LV_DATA.TXT.*.bak"_s });
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(Folder.Read(aside[0]), "00000 edited by hand\r\n");
+    ASSERT_EQ(Messages.Messages.size(), 1);
+    EXPECT_EQ(Messages.Messages[0].text,
+              u"データの形式でない 1 行は保存できないため、[%1] に移しました"_s.arg(
+                  QDir::toNativeSeparators(Folder.FilePath(aside[0]))));
+    auto again = Start();
+    EXPECT_EQ(Messages.Messages.size(), 1);
 }
 
 TEST_F(WindowTest, SwitchingTheCategoryStoresTheEditOfANeighbouringMonthFirst)

@@ -132,6 +132,21 @@ TEST(Agenda, UnsortedFileIsReadInFull)
                   { u"2024-01-03\t予定1\t後から足した予定"_s, u"2024-01-05\t予定1\t仕事始め"_s }));
 }
 
+// The first line of a key counts even when its text is empty: it hides the later lines of
+// that key, as in the program's look-ups, in a searched file and in one read in full.
+TEST(Agenda, AnEmptyFirstLineOfAKeyHidesTheLaterOnes)
+{
+    const QStringList sorted { u"0020240105="_s, u"0020240105=隠れた行"_s };
+    const QStringList unsorted = sorted + QStringList { u"0020240101=後から"_s };
+    for (const QStringList &lines : { sorted, unsorted }) {
+        TestFolder folder;
+        const LvcalRun run
+            = Notes(WriteData(folder, lines, TextEncoding::Ansi), { u"2024-01-05"_s });
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, u"");
+    }
+}
+
 // The search for a range in a sorted file against a plain look-up of every day, over many
 // ranges of a file of a few thousand notes with gaps, line ends CR LF and LF.
 TEST(Agenda, SearchedRangesMatchEveryDay)
@@ -198,6 +213,15 @@ TEST(Agenda, FilesItCannotUse)
     EXPECT_EQ(folderAsFile.exitCode, 1);
     EXPECT_TRUE(folderAsFile.err.contains(u"通常のファイルではありません"))
         << folderAsFile.err.toStdString();
+
+    // A second byte-order mark is text, so the first line is no entry: refused, as the
+    // program refuses it.
+    const LvcalRun twoMarks = Notes(folder.Write(u"bom.txt"_s,
+                                                 "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                 "0020240101=x\r\n"),
+                                    { u"2024-01-01"_s });
+    EXPECT_EQ(twoMarks.exitCode, 1);
+    EXPECT_TRUE(twoMarks.err.contains(u"不正なデータ内容です")) << twoMarks.err.toStdString();
 
     // An empty file has no notes.
     const LvcalRun empty = Notes(folder.Write(u"empty.txt"_s, {}), { u"2024-01-01"_s });

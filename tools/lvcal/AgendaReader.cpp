@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -59,6 +60,18 @@ std::optional<EntryLine> ParseEntryLine(const QString &line)
                        number(8, 2), line.left(kKeyLength), line.mid(kKeyLength + 1) };
 }
 
+// Bytes of the file in its encoding, as the program decodes them: a byte-order mark inside
+// the text is a character (U+FEFF), so a file that begins with two is refused alike.
+QString DecodeSlice(QByteArrayView bytes, bool utf8)
+{
+    if (!utf8)
+        return DecodeWindows31J(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless
+                               | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 // The program's check of a data file: its first line, if any, has at least eleven
 // characters, begins with "0" and has "=" eleventh.
 bool AcceptedFirstLine(const QString &line)
@@ -79,9 +92,12 @@ public:
     void Add(const QString &line)
     {
         const std::optional<EntryLine> entry = ParseEntryLine(line);
-        if (!entry || entry->Text.isEmpty() || m_seen.contains(entry->Key))
+        if (!entry || m_seen.contains(entry->Key))
             return;
         m_seen.insert(entry->Key);
+        // An empty first line of a key hides the later ones, as in the program.
+        if (entry->Text.isEmpty())
+            return;
         if (entry->Category == kSchedule1 || entry->Category == kSchedule2) {
             const QDate date(entry->Year, entry->Month, entry->Day);
             if (date.isValid() && date >= m_from && date <= m_to)
@@ -289,7 +305,7 @@ void CollectSorted(const LineBytes &lines, bool utf8, QDate from, QDate to,
             continue;
         // The range starts at a key's digit, so no byte-order mark can be taken from it.
         const QByteArrayView bytes = lines.Slice(first, last);
-        const QString text = utf8 ? QString::fromUtf8(bytes) : DecodeWindows31J(bytes);
+        const QString text = DecodeSlice(bytes, utf8);
         for (const QString &line : SplitLines(text))
             collector.Add(line);
     }
@@ -337,7 +353,7 @@ AgendaRead ReadAgenda(const QString &path, QDate from, QDate to)
     const QString rejected = u"データファイル「%1」は不正なデータ内容です。"_s.arg(path);
     if (!utf16 && lines.Searchable()) {
         const QByteArrayView first = lines.FirstLine();
-        const QString firstLine = utf8 ? QString::fromUtf8(first) : DecodeWindows31J(first);
+        const QString firstLine = DecodeSlice(first, utf8);
         if (lines.Begin() < lines.End() && !AcceptedFirstLine(firstLine)) {
             result.Error = rejected;
             return result;

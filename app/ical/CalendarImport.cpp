@@ -167,6 +167,28 @@ std::vector<Instance> InstancesOf(icalcomponent *event, icalcomponent *calendar,
     return instances;
 }
 
+// libical finds the next instance of a rule that repeats by the second, minute or hour by
+// testing every step against the rule's BY parts, inside one call: a part that matches
+// rarely or never (BYMONTH far off, BYMONTH=2;BYMONTHDAY=30, BYSECOND=60) keeps it stepping
+// for minutes or for ever. Such rules are not followed: the event counts as unreadable.
+bool HasSteppedFilter(icalcomponent *event)
+{
+    for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
+         p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        if (rule.freq != ICAL_SECONDLY_RECURRENCE && rule.freq != ICAL_MINUTELY_RECURRENCE
+            && rule.freq != ICAL_HOURLY_RECURRENCE)
+            continue;
+        const short *parts[]
+            = { rule.by_second,   rule.by_minute,  rule.by_hour,  rule.by_day,    rule.by_month_day,
+                rule.by_year_day, rule.by_week_no, rule.by_month, rule.by_set_pos };
+        if (std::any_of(std::begin(parts), std::end(parts),
+                        [](const short *part) { return part[0] != ICAL_RECURRENCE_ARRAY_MAX; }))
+            return true;
+    }
+    return false;
+}
+
 // A summary as one line of a note.
 QString SummaryLine(QString summary)
 {
@@ -249,7 +271,7 @@ void Reader::ReadEvent(icalcomponent *event, icalcomponent *calendar,
     if (IsCancelled(event))
         return;
     const std::optional<EventShape> shape = ShapeOf(event, calendar);
-    if (!shape) {
+    if (!shape || HasSteppedFilter(event)) {
         ++Result.Unreadable;
         return;
     }

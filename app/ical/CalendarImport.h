@@ -50,6 +50,7 @@ constexpr std::size_t kMaxImportedNotes = 400000;
 // on the day they start and "SUMMARY" on the further days they run into. RRULE, RDATE,
 // EXDATE and RECURRENCE-ID overrides are followed; cancelled events and everything that
 // is not a VEVENT are left out. Rules are followed only so far (limits in the source): one
-// every second since 1970 gives up before it reaches the range. Events this program
-// exported (their UID says so) go back to their own category with their whole text.
+// every second since 1970 gives up before it reaches the range, and a rule by the second,
+// minute or hour with BY parts is not followed (the event counts as unreadable). Events this
+// program exported (their UID says so) go back to their own category with their whole text.
 CalendarReading ReadCalendar(const QByteArray &bytes, const CalendarImportOptions &options);

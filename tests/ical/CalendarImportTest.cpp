@@ -149,6 +149,28 @@ TEST(CalendarImportTest, RuleThatNeverReachesTheRangeGivesUpAndTheRestIsRead)
     EXPECT_EQ(reading.Notes[0].Text, u"ok"_s);
 }
 
+// libical would test every second, minute or hour up to a match that comes late or never:
+// such rules are counted as unreadable, and rules by the day with the same parts are read.
+TEST(CalendarImportTest, RuleByTheSecondMinuteOrHourWithFiltersIsNotFollowed)
+{
+    const auto event = [](const char *uid, const char *rule) {
+        return "BEGIN:VEVENT\r\nUID:"_ba + uid + "\r\nSUMMARY:"_ba + uid
+            + "\r\nDTSTART:20240301T100000\r\nRRULE:FREQ="_ba + rule + "\r\nEND:VEVENT\r\n"_ba;
+    };
+    const QByteArray bytes = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"_ba
+        + event("hourly", "HOURLY;BYDAY=-1SU;BYMONTH=10")
+        + event("minutely", "MINUTELY;BYMONTHDAY=30;BYMONTH=2")
+        + event("secondly", "SECONDLY;BYSECOND=60")
+        + event("daily", "DAILY;BYMONTHDAY=30;BYMONTH=3")
+        + event("plain", "HOURLY;INTERVAL=12;COUNT=2") + "END:VCALENDAR\r\n"_ba;
+    const CalendarReading reading = ReadCalendar(bytes, Range(kMarch1, kMarch31));
+    EXPECT_EQ(reading.Unreadable, 3);
+    QStringList texts;
+    for (const ImportedNote &note : reading.Notes)
+        texts << u"%1 %2"_s.arg(note.Day).arg(note.Text);
+    EXPECT_EQ(texts, QStringList({ u"30 10:00 daily"_s, u"1 10:00 plain"_s, u"1 22:00 plain"_s }));
+}
+
 TEST(CalendarImportTest, FilesThatAreNoCalendarChangeNothing)
 {
     const QByteArray google = Fixture(u"google.ics"_s);

@@ -36,7 +36,11 @@ QString GetDayText(int kind, int year, int month, int day, const EntryList &list
     case kSchedule1Category:
     case kSchedule2Category:
     case kAnniversaryCategory:
-        return list.ValueOf(EntryKey(kind, year, month, day));
+        if (year < 0 || year > 9999 || month < 0 || month > 99 || day < 0 || day > 99)
+            return list.ValueOf(EntryKey(kind, year, month, day));
+        // "KKYYYYMMDD" as one number: no key text is built for the lookup.
+        return list.ValueAt(list.IndexOfDigitsKey(
+            quint64(kind) * 100000000 + quint64(year) * 10000 + month * 100 + day, 10));
     case 3:
         return CalendarText(true, year, month, day, calendar);
     case 4:
@@ -76,23 +80,18 @@ void CommitWeek(EntryList &list, int category, std::span<WeekCellText> cells)
 
 MonthEntries CollectMonthEntries(const EntryList &list, int year, int month)
 {
+    MonthEntries result;
+    // A year or month too wide for its field gives a longer prefix, which no line's
+    // first eight characters can equal.
+    if (year < 0 || year > 9999 || month < 0 || month > 99)
+        return result;
     const QString prefixes[3] = {
         QString::asprintf("%02u%04u%02u", 0u, unsigned(year), unsigned(month)),
         QString::asprintf("%02u%04u%02u", 1u, unsigned(year), unsigned(month)),
         QString::asprintf("%02u0000%02u", 2u, unsigned(month)),
     };
-    MonthEntries result;
-    // The three prefixes differ only in their second character, so that picks the one
-    // to compare: a single pass of one short comparison per line.
-    for (const QString &line : list.Lines()) {
-        if (line.size() < 8 || line.at(0) != u'0')
-            continue;
-        const int c = line.at(1).unicode() - u'0';
-        if (c < 0 || c > 2)
-            continue;
-        if (QStringView(line).left(8) == prefixes[c])
-            result.Lists[c].append(line);
-    }
+    for (int c = 0; c < 3; ++c)
+        result.Lists[c] = list.LinesStartingWith(prefixes[c]);
     return result;
 }
 

@@ -1,6 +1,10 @@
 #include "KeyedLines.h"
 
+#include "PackedKey.h"
+
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 KeyedLines::KeyedLines(QStringList lines)
     : m_lines(std::move(lines))
@@ -22,33 +26,39 @@ QString KeyedLines::ValueOfLine(const QString &line)
 
 qsizetype KeyedLines::IndexOfKey(const QString &key) const
 {
-    const auto it = m_index.constFind(key);
-    return it == m_index.cend() ? -1 : it->First;
+    const KeySlot *slot = SlotOfKey(key);
+    return slot ? slot->First : -1;
+}
+
+qsizetype KeyedLines::IndexOfDigitsKey(quint64 number, int digits) const
+{
+    const KeySlot *slot = m_index.Find(PackDigits(number, digits));
+    return slot ? slot->First : -1;
 }
 
 QString KeyedLines::ValueOf(const QString &key) const
 {
-    const qsizetype index = IndexOfKey(key);
-    return index < 0 ? QString() : ValueOfLine(m_lines.at(index));
+    return ValueAt(IndexOfKey(key));
 }
 
 void KeyedLines::Assign(QStringList lines)
 {
-    m_index.clear(); // before the lines its keys point into go
     m_lines = std::move(lines);
     Rebuild();
 }
 
 void KeyedLines::Clear()
 {
-    m_index.clear();
     m_lines.clear();
+    Rebuild();
 }
 
 void KeyedLines::Append(const QString &line)
 {
     m_lines.append(line);
-    AddToIndex(m_lines.size() - 1);
+    const qsizetype index = m_lines.size() - 1;
+    AddToIndex(index);
+    KeepSortedPrefixAfterChangeAt(index);
 }
 
 void KeyedLines::Append(const QStringList &lines)
@@ -60,37 +70,37 @@ void KeyedLines::Append(const QStringList &lines)
 
 void KeyedLines::Replace(qsizetype index, const QString &line)
 {
-    const QString old = m_lines.at(index); // keeps the old text alive until re-indexed
-    m_lines[index] = line;
+    const QString old = std::exchange(m_lines[index], line);
     const QStringView oldKey = KeyOf(old);
     const QStringView newKey = KeyOf(line);
-    if (!oldKey.isNull() && !newKey.isNull() && oldKey == newKey) {
-        const auto it = m_index.find(oldKey);
-        if (it.key().data() == old.constData())
-            Repoint(it, index);
-        return;
+    if (oldKey.isNull() || newKey.isNull() || oldKey != newKey) {
+        RemoveFromIndex(oldKey, index);
+        AddToIndex(index);
     }
-    RemoveFromIndex(old, index);
-    AddToIndex(index);
+    KeepSortedPrefixAfterChangeAt(index);
 }
 
 void KeyedLines::RemoveAt(qsizetype index)
 {
     const QString old = m_lines.takeAt(index);
+    if (index < m_sortedPrefix)
+        --m_sortedPrefix; // what is left of a sorted run is still sorted
     // Every later line moves up by one; the removed line's own key is settled after, so
     // that the search for its next holder sees the new positions.
-    for (Slot &slot : m_index) {
+    const auto moveUp = [index](KeySlot &slot) {
         if (slot.First > index)
             --slot.First;
-    }
-    RemoveFromIndex(old, index);
+    };
+    m_index.ForEach(moveUp);
+    for (KeySlot &slot : m_otherKeys)
+        moveUp(slot);
+    RemoveFromIndex(KeyOf(old), index);
 }
 
 void KeyedLines::RemoveIf(const std::function<bool(const QString &)> &predicate)
 {
     if (std::none_of(m_lines.cbegin(), m_lines.cend(), predicate))
         return;
-    m_index.clear();
     m_lines.erase(std::remove_if(m_lines.begin(), m_lines.end(), predicate), m_lines.end());
     Rebuild();
 }
@@ -99,6 +109,7 @@ void KeyedLines::Sort()
 {
     if (SortLines(m_lines))
         Rebuild();
+    m_sortedPrefix = m_lines.size();
 }
 
 namespace {
@@ -130,6 +141,30 @@ bool SortsBefore(const QString &a, const QString &b)
     return a < b;
 }
 
+// Whether the line sorts before every line that begins with the prefix, in that order.
+bool FoldedBeforePrefix(QStringView line, QStringView prefix)
+{
+    const qsizetype n = std::min(line.size(), prefix.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t a = Folded(line[i].unicode());
+        const char16_t b = Folded(prefix[i].unicode());
+        if (a != b)
+            return a < b;
+    }
+    return line.size() < prefix.size();
+}
+
+bool FoldedStartsWith(QStringView line, QStringView prefix)
+{
+    if (line.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (Folded(line[i].unicode()) != Folded(prefix[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool KeyedLines::SortLines(QStringList &lines)
@@ -149,10 +184,27 @@ bool KeyedLines::SortLines(QStringList &lines)
 
 void KeyedLines::Rebuild()
 {
-    m_index.clear();
-    m_index.reserve(m_lines.size());
-    for (qsizetype i = 0; i < m_lines.size(); ++i)
+    m_index.Clear();
+    m_otherKeys.clear();
+    m_sortedPrefix = m_lines.isEmpty() ? 0 : 1;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
         AddToIndex(i);
+        if (m_sortedPrefix == i && !SortsBefore(m_lines.at(i), m_lines.at(i - 1)))
+            ++m_sortedPrefix;
+    }
+}
+
+const KeySlot *KeyedLines::SlotOfKey(QStringView key) const
+{
+    if (const std::optional<quint64> packed = PackKey(key))
+        return m_index.Find(*packed);
+    const auto it = m_otherKeys.constFind(key.toString());
+    return it == m_otherKeys.cend() ? nullptr : &*it;
+}
+
+KeySlot *KeyedLines::SlotOfKey(QStringView key)
+{
+    return const_cast<KeySlot *>(std::as_const(*this).SlotOfKey(key));
 }
 
 void KeyedLines::AddToIndex(qsizetype index)
@@ -160,42 +212,26 @@ void KeyedLines::AddToIndex(qsizetype index)
     const QStringView key = KeyOf(m_lines.at(index));
     if (key.isNull())
         return;
-    const auto it = m_index.find(key);
-    if (it == m_index.end()) {
-        m_index.insert(key, Slot { index, 1 });
-        return;
-    }
-    ++it->Count;
-    it->First = std::min(it->First, index);
+    const std::optional<quint64> packed = PackKey(key);
+    KeySlot &slot = packed ? m_index.FindOrInsert(*packed) : m_otherKeys[key.toString()];
+    if (slot.Count++ == 0 || index < slot.First)
+        slot.First = qint32(index);
 }
 
 // Called with the line no longer at `index` in its old form: after Replace the position
 // holds the new line, after RemoveAt the later lines have moved up.
-void KeyedLines::RemoveFromIndex(const QString &line, qsizetype index)
+void KeyedLines::RemoveFromIndex(QStringView key, qsizetype index)
 {
-    const QStringView key = KeyOf(line);
-    if (key.isNull())
+    KeySlot *slot = key.isNull() ? nullptr : SlotOfKey(key);
+    if (!slot)
         return;
-    const auto it = m_index.find(key);
-    if (it == m_index.end())
-        return;
-    if (--it->Count == 0) {
-        m_index.erase(it);
+    if (--slot->Count == 0) {
+        if (!PackKey(key))
+            m_otherKeys.remove(key.toString());
         return;
     }
-    if (it->First == index)
-        it->First = NextWithKey(key, index);
-    if (it.key().data() == line.constData())
-        Repoint(it, it->First);
-}
-
-// Moves a key's view into the line at `index`, which has the same key.
-void KeyedLines::Repoint(Index::iterator it, qsizetype index)
-{
-    const Slot slot = *it;
-    const qsizetype length = it.key().size();
-    m_index.erase(it);
-    m_index.insert(QStringView(m_lines.at(index)).left(length), slot);
+    if (slot->First == index)
+        slot->First = qint32(NextWithKey(key, index));
 }
 
 qsizetype KeyedLines::NextWithKey(QStringView key, qsizetype from) const
@@ -206,4 +242,41 @@ qsizetype KeyedLines::NextWithKey(QStringView key, qsizetype from) const
             return i;
     }
     return -1; // not reached while the counts are right
+}
+
+// After the line at `index` was appended or replaced: the sorted beginning grows by an
+// appended line that sorts last, and ends before a replaced line that breaks its order.
+void KeyedLines::KeepSortedPrefixAfterChangeAt(qsizetype index)
+{
+    const QString &line = m_lines.at(index);
+    const bool afterPrevious = index == 0 || !SortsBefore(line, m_lines.at(index - 1));
+    if (index == m_sortedPrefix) {
+        if (afterPrevious)
+            ++m_sortedPrefix;
+    } else if (index < m_sortedPrefix) {
+        const bool beforeNext
+            = index + 1 >= m_sortedPrefix || !SortsBefore(m_lines.at(index + 1), line);
+        if (!afterPrevious || !beforeNext)
+            m_sortedPrefix = index;
+    }
+}
+
+QStringList KeyedLines::LinesStartingWith(QStringView prefix) const
+{
+    QStringList found;
+    const auto sortedEnd = m_lines.cbegin() + m_sortedPrefix;
+    // In Sort's order the lines whose folded text begins with the folded prefix follow
+    // each other, right after every line that sorts before the prefix.
+    auto it = std::partition_point(m_lines.cbegin(), sortedEnd, [prefix](const QString &line) {
+        return FoldedBeforePrefix(line, prefix);
+    });
+    for (; it != sortedEnd && FoldedStartsWith(*it, prefix); ++it) {
+        if (it->startsWith(prefix))
+            found.append(*it);
+    }
+    for (it = sortedEnd; it != m_lines.cend(); ++it) {
+        if (it->startsWith(prefix))
+            found.append(*it);
+    }
+    return found;
 }

@@ -1,8 +1,12 @@
 // KeyedLines: a list of "key=text" lines, in the order the user's file gives them, with an
 // index for lookups by key. A lookup sees the first line whose part before its first "="
 // equals the key, as if the list were scanned from the top; the index keeps that true
-// through every change, so no lookup walks the list.
+// through every change, so no lookup walks the list. The list also knows how long its
+// sorted beginning is (all of a saved file, until lines are added), so lines by prefix
+// are found by a binary search there.
 #pragma once
+
+#include "KeyTable.h"
 
 #include <QHash>
 #include <QString>
@@ -26,8 +30,18 @@ public:
     // program looks up are digits (and "/"), for which the file's case-insensitive match
     // is the same.
     qsizetype IndexOfKey(const QString &key) const;
+    // The same for the key made of `number` written with exactly `digits` decimal digits
+    // (at most 17): the entry lookups, without building the key's text.
+    qsizetype IndexOfDigitsKey(quint64 number, int digits) const;
     // The text after the first "=" of that line; empty when there is none.
     QString ValueOf(const QString &key) const;
+    QString ValueAt(qsizetype index) const
+    {
+        return index < 0 ? QString() : ValueOfLine(At(index));
+    }
+
+    // The lines beginning with the prefix (case-sensitive), in list order.
+    QStringList LinesStartingWith(QStringView prefix) const;
 
     void Assign(QStringList lines);
     void Clear();
@@ -49,22 +63,19 @@ public:
     static QString ValueOfLine(const QString &line);
 
 private:
-    struct Slot
-    {
-        qsizetype First; // position of the first line with the key
-        qsizetype Count; // lines with the key
-    };
-
-    using Index = QHash<QStringView, Slot>;
-
     void Rebuild();
+    KeySlot *SlotOfKey(QStringView key);
+    const KeySlot *SlotOfKey(QStringView key) const;
     void AddToIndex(qsizetype index);
-    void RemoveFromIndex(const QString &line, qsizetype index);
-    void Repoint(Index::iterator it, qsizetype index);
+    void RemoveFromIndex(QStringView key, qsizetype index);
     qsizetype NextWithKey(QStringView key, qsizetype from) const;
+    void KeepSortedPrefixAfterChangeAt(qsizetype index);
 
     QStringList m_lines;
-    // The keys are views into the lines themselves (no copy per line). Each view points
-    // into some line that has the key; when that line goes, the view is moved to another.
-    Index m_index;
+    // Keys of digits and "/" (every key the program writes) by their packed number; any
+    // other key, a rare line typed by hand, by a copy of its text.
+    KeyTable m_index;
+    QHash<QString, KeySlot> m_otherKeys;
+    // Lines [0, m_sortedPrefix) are in Sort's order.
+    qsizetype m_sortedPrefix = 0;
 };

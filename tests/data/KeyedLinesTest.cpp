@@ -22,10 +22,28 @@ qsizetype ScanForKey(const QStringList &lines, const QString &key)
     return -1;
 }
 
-// Few keys, so that duplicates, lines without "=" and empty keys are common.
+// Few keys, so that duplicates, lines without "=" and empty keys are common. Keys of one
+// number in different spellings ("1", "01", "0/1"), dates of both files, keys too long to
+// pack and keys of letters in either case all go through different paths of the index.
+const QStringList kKeys {
+    u"0"_s,  u"00"_s,         u"1"_s,          u"01"_s,         u"0/1"_s,
+    u"11"_s, u"0020240305"_s, u"0120240305"_s, u"2024/03/05"_s, u"123456789012345678"_s,
+    u"a"_s,  u"A"_s
+};
+
 QString RandomKey(std::mt19937 &random)
 {
-    return QString::number(std::uniform_int_distribution(0, 11)(random));
+    return kKeys[std::uniform_int_distribution<qsizetype>(0, kKeys.size() - 1)(random)];
+}
+
+QStringList ScanForPrefix(const QStringList &lines, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &line : lines) {
+        if (line.startsWith(prefix))
+            found.append(line);
+    }
+    return found;
 }
 
 QString RandomLine(std::mt19937 &random)
@@ -37,6 +55,8 @@ QString RandomLine(std::mt19937 &random)
         return u"=empty key"_s;
     case 2:
         return RandomKey(random) + u"=a=b"_s;
+    case 3:
+        return RandomKey(random); // no "=": no key
     default:
         return RandomKey(random) + u'=' + QString::number(random() % 100);
     }
@@ -44,13 +64,14 @@ QString RandomLine(std::mt19937 &random)
 
 void ExpectSameAsScan(const KeyedLines &list, const QString &step)
 {
-    for (int k = 0; k < 12; ++k) {
-        const QString key = QString::number(k);
+    for (const QString &key : kKeys + QStringList { u"2"_s, u""_s, QString() }) {
         ASSERT_EQ(list.IndexOfKey(key), ScanForKey(list.Lines(), key))
-            << "key " << k << " after " << step.toStdString();
+            << "key " << key.toStdString() << " after " << step.toStdString();
     }
-    ASSERT_EQ(list.IndexOfKey(QString()), ScanForKey(list.Lines(), QString()))
-        << step.toStdString();
+    for (const QString &prefix : { u"0"_s, u"00"_s, u"002024"_s, u"a"_s, u"A"_s, u"="_s, u""_s }) {
+        ASSERT_EQ(list.LinesStartingWith(prefix), ScanForPrefix(list.Lines(), prefix))
+            << "prefix " << prefix.toStdString() << " after " << step.toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Through the store's own operations (edits, merge, archive, close-time flush) the lookups
-// must keep answering as a scan of the list from the top would.
+// and the month's lines must keep answering as a scan of the list from the top would.
 #include "DayText.h"
 #include "EntryStore.h"
 
@@ -24,6 +24,16 @@ QString ScanText(const QStringList &lines, const QString &key)
             return line.section(u'=', 1);
     }
     return {};
+}
+
+QStringList ScanPrefix(const QStringList &lines, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &line : lines) {
+        if (line.startsWith(prefix))
+            found.append(line);
+    }
+    return found;
 }
 
 // A small calendar, so that keys repeat often: categories 0-2, years 2023-2026, days 1-4
@@ -81,6 +91,15 @@ TEST(StoreIndexTest, LookupsMatchAScanThroughEditsMergesArchivesAndFlushes)
                         << "round " << round << " key " << key.toStdString();
                 }
             }
+        }
+        for (int year = 2023; year <= 2026; ++year) {
+            const MonthEntries month = CollectMonthEntries(store.Entries(), year, 1);
+            const QStringList &lines = store.Entries().Lines();
+            ASSERT_EQ(month.Lists[0], ScanPrefix(lines, u"00"_s + QString::number(year) + u"01"_s))
+                << round;
+            ASSERT_EQ(month.Lists[1], ScanPrefix(lines, u"01"_s + QString::number(year) + u"01"_s))
+                << round;
+            ASSERT_EQ(month.Lists[2], ScanPrefix(lines, u"02000001"_s)) << round;
         }
     }
 }

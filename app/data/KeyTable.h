@@ -1,0 +1,58 @@
+// Where the lines of each packed line key are. Keys that differ only in their lowest five
+// bits (neighbouring days of one month in one category) share a group of 32 slots, so a
+// week or a month of lookups reads a few adjacent cache lines; the groups are found
+// through an open-addressing table of small flat entries, with no pointer chase.
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+struct KeySlot
+{
+    qint32 First = 0; // position of the first line with the key
+    qint32 Count = 0; // lines with the key; 0: the key has no line
+};
+
+class KeyTable
+{
+public:
+    void Clear();
+
+    // The key's slot; null when no line has the key.
+    const KeySlot *Find(quint64 key) const;
+    KeySlot *Find(quint64 key);
+    // The key's slot, with Count 0 when no line had it. Valid until the next insertion.
+    KeySlot &FindOrInsert(quint64 key);
+
+    // Every slot of a key with lines, in no particular order.
+    template<typename Visit> void ForEach(Visit visit)
+    {
+        for (Group &group : m_groups) {
+            for (KeySlot &slot : group) {
+                if (slot.Count != 0)
+                    visit(slot);
+            }
+        }
+    }
+
+private:
+    static constexpr int kGroupBits = 5;
+    using Group = std::array<KeySlot, 1 << kGroupBits>;
+    struct Entry
+    {
+        quint64 Base; // the key without its lowest bits
+        qint32 Group; // index into m_groups plus one; 0 marks a free entry
+    };
+
+    size_t Home(quint64 base) const;
+    qint32 GroupOf(quint64 base) const;
+    void Grow();
+
+    std::vector<Entry> m_entries; // a power of two in size, at most half full
+    int m_shift = 64;
+    // A group stays when its keys lose their lines: the next edit may well bring them back,
+    // and a rebuild of the list starts afresh.
+    std::vector<Group> m_groups;
+};

@@ -1,7 +1,8 @@
 // The entry store on 100,000 entries against the floor of its file: loading and the
 // close-time save against the bare conversion of the same bytes (a plain read, ICU's
-// whole-file Windows-31J decode and encode, a synced write), and key lookups at 100,000
-// entries against 1,000. Medians of five, printed beside their goals.
+// whole-file Windows-31J decode and encode, a synced write), and the day lookups of a walk
+// through a year of weeks at 100,000 entries against a store of only the walk's own notes
+// (about 1,000). Medians of five, printed beside their goals.
 #include "DayText.h"
 #include "EntryFixture.h"
 #include "EntryStore.h"
@@ -13,13 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <random>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kEntries = 100000;
-constexpr int kSmallEntries = 1000;
 
 // A message box here would mean the benchmark measured an error path.
 class FailOnMessage : public MessageSink
@@ -46,7 +46,7 @@ struct Fixture
     QString DataPath;
     QString CopyPath;
     EntryList Entries;
-    EntryList SmallEntries;
+    EntryList WalkEntries; // the notes the week walk shows, and no other
 };
 
 Fixture *g_fixture = nullptr;
@@ -124,27 +124,45 @@ struct Lookup
     int Kind, Year, Month, Day;
 };
 
-// Dates that the list holds, in a fixed random order: every lookup finds its note, at
-// either size.
-std::vector<Lookup> Lookups(const EntryList &list)
+// The lookups of the week view as the user steps through 2024 week by week: each step
+// reads the three stored texts (both schedules and the anniversary) of the seven days of
+// the new week and of the week just left.
+std::vector<Lookup> WeekWalkLookups()
 {
-    std::mt19937 random(7);
     std::vector<Lookup> lookups;
-    for (int i = 0; i < 4096; ++i) {
-        const QString &line
-            = list.At(std::uniform_int_distribution<qsizetype>(0, list.Count() - 1)(random));
-        lookups.push_back({ NumberInLine(line, 0, 2, 0), NumberInLine(line, 2, 4, 0),
-                            NumberInLine(line, 6, 2, 0), NumberInLine(line, 8, 2, 0) });
+    const auto readWeek = [&lookups](QDate first) {
+        for (QDate date = first; date < first.addDays(7); date = date.addDays(1)) {
+            lookups.push_back({ kSchedule1Category, date.year(), date.month(), date.day() });
+            lookups.push_back({ kSchedule2Category, date.year(), date.month(), date.day() });
+            lookups.push_back({ kAnniversaryCategory, 0, date.month(), date.day() });
+        }
+    };
+    for (QDate week(2023, 12, 31); week.year() <= 2024; week = week.addDays(7)) {
+        readWeek(week.addDays(-7));
+        readWeek(week);
     }
     return lookups;
 }
 
+// The lines of the list that the walk finds: a store holding only the notes the walk shows.
+QStringList LinesOfWalk(const EntryList &list, const std::vector<Lookup> &walk)
+{
+    QStringList lines;
+    for (const Lookup &l : walk) {
+        const qsizetype index = list.IndexOfKey(EntryKey(l.Kind, l.Year, l.Month, l.Day));
+        if (index >= 0 && !lines.contains(list.At(index)))
+            lines.append(list.At(index));
+    }
+    KeyedLines::SortLines(lines);
+    return lines;
+}
+
 void GetDayTexts(benchmark::State &state, const EntryList &list)
 {
-    const std::vector<Lookup> lookups = Lookups(list);
+    const std::vector<Lookup> walk = WeekWalkLookups();
     size_t next = 0;
     for (auto _ : state) {
-        const Lookup &l = lookups[next++ % lookups.size()];
+        const Lookup &l = walk[next++ % walk.size()];
         benchmark::DoNotOptimize(GetDayText(l.Kind, l.Year, l.Month, l.Day, list));
     }
 }
@@ -154,9 +172,9 @@ void BM_GetDayText100k(benchmark::State &state)
     GetDayTexts(state, g_fixture->Entries);
 }
 
-void BM_GetDayText1k(benchmark::State &state)
+void BM_GetDayTextWalkOnly(benchmark::State &state)
 {
-    GetDayTexts(state, g_fixture->SmallEntries);
+    GetDayTexts(state, g_fixture->WalkEntries);
 }
 
 void BM_MonthCollection(benchmark::State &state)
@@ -182,7 +200,7 @@ BENCHMARK(BM_LoadAndSave)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_GetDayText100k)->Repetitions(5);
-BENCHMARK(BM_GetDayText1k)->Repetitions(5);
+BENCHMARK(BM_GetDayTextWalkOnly)->Repetitions(5);
 BENCHMARK(BM_MonthCollection)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -196,13 +214,15 @@ int main(int argc, char **argv)
     fixture.DataPath = fixture.Dir.filePath(u"LV_DATA.TXT"_s);
     fixture.CopyPath = fixture.Dir.filePath(u"copy.txt"_s);
     fixture.Entries.Assign(GenerateEntryLines(kEntries));
-    fixture.SmallEntries.Assign(GenerateEntryLines(kSmallEntries));
+    fixture.WalkEntries.Assign(LinesOfWalk(fixture.Entries, WeekWalkLookups()));
     if (WriteTextLines(fixture.DataPath, fixture.Entries.Lines(), TextEncoding::Ansi)
         != SaveResult::Saved)
         return 1;
     g_fixture = &fixture;
-    std::printf("fixture: %d entries, %lld bytes\n", kEntries,
-                static_cast<long long>(QFile(fixture.DataPath).size()));
+    std::printf("fixture: %d entries, %lld bytes; the week walk through 2024 shows %lld of "
+                "them in %zu lookups\n",
+                kEntries, static_cast<long long>(QFile(fixture.DataPath).size()),
+                static_cast<long long>(fixture.WalkEntries.Count()), WeekWalkLookups().size());
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
@@ -214,8 +234,10 @@ int main(int argc, char **argv)
                 ratio("BM_LoadAndSave", "BM_BareConversion"));
     std::printf("  load + save / plain read + synced write           %6.2fx\n",
                 ratio("BM_LoadAndSave", "BM_PlainReadSyncedWrite"));
-    std::printf("  GetDayText at 100k / at 1k                        %6.2fx  <= 1.2x\n",
-                ratio("BM_GetDayText100k", "BM_GetDayText1k"));
+    std::printf("  GetDayText of the week walk, 100k / walk's notes  %6.2fx  <= 1.2x\n",
+                ratio("BM_GetDayText100k", "BM_GetDayTextWalkOnly"));
+    std::printf("    the same in CPU time                            %6.2fx\n",
+                reporter.CpuRatio("BM_GetDayText100k", "BM_GetDayTextWalkOnly"));
     benchmark::Shutdown();
     SetMessageSink(nullptr);
     return 0;

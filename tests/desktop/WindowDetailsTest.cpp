@@ -3,6 +3,8 @@
 #include "AppSetup.h"
 #include "LorvaneForm.h"
 #include "MessageRecorder.h"
+#include "PageControl.h"
+#include "PrivateSessionBus.h"
 #include "ProgramLocation.h"
 #include "TestFolder.h"
 
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -124,4 +127,51 @@ TEST_F(WindowDetailsTest, InputMethodOptionWithoutFrameworkIsGreyedWithTheReason
     EXPECT_FALSE(option->isEnabled());
     EXPECT_TRUE(option->isChecked()) << "the stored choice is kept";
     EXPECT_TRUE(option->toolTip().contains(u"fcitx5"_s));
+}
+
+// With fcitx5 running (a stand-in on the test's own bus), entering a memo opens the input
+// method and leaving a memo page closes it.
+TEST_F(WindowDetailsTest, MemosOpenTheInputMethodAndLeavingAMemoPageClosesIt)
+{
+    PrivateSessionBus bus;
+    QString error;
+    ASSERT_TRUE(bus.Start(&error)) << error.toStdString();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address().toUtf8());
+    FcitxController controller;
+    QDBusConnection service = bus.Connect();
+    ASSERT_TRUE(
+        service.registerObject(u"/controller"_s, &controller, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerService(u"org.fcitx.Fcitx5"_s));
+
+    auto form = Start("[Option]\r\nIME_AutoOn=1\r\n");
+    EXPECT_TRUE(form->findChild<QCheckBox *>(u"IMECheckBox"_s)->isEnabled());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto focus = [](QWidget *widget) {
+        widget->setFocus(Qt::MouseFocusReason);
+        return QTest::qWaitFor([widget] { return widget->hasFocus(); });
+    };
+    const auto lastCallsAre = [&controller](const QStringList &calls) {
+        return QTest::qWaitFor(
+            [&] { return controller.Calls.mid(controller.Calls.size() - calls.size()) == calls; });
+    };
+    auto *pages = form->findChild<PageControl *>(u"RzPageControl1"_s);
+
+    auto *dayMemo = form->findChild<QPlainTextEdit *>(u"DayMemo0"_s);
+    ASSERT_TRUE(focus(dayMemo));
+    EXPECT_TRUE(lastCallsAre({ u"Activate"_s })) << controller.Calls.join(u' ').toStdString();
+
+    pages->SetActivePage(form->findChild<QWidget *>(u"Memo1Sheet"_s));
+    ASSERT_TRUE(focus(form->findChild<QPlainTextEdit *>(u"ToDoMemo1"_s)));
+    EXPECT_TRUE(lastCallsAre({ u"Activate"_s })) << controller.Calls.join(u' ').toStdString();
+    EXPECT_FALSE(controller.Calls.contains(u"Deactivate"_s));
+
+    // Leaving the memo page closes it; a day's memo opens it again (each memo that gets the
+    // focus on the way asks again, which changes nothing).
+    pages->SetActivePage(form->findChild<QWidget *>(u"WeekSheet"_s));
+    ASSERT_TRUE(focus(dayMemo));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.Calls.contains(u"Deactivate"_s); }));
+    EXPECT_TRUE(lastCallsAre({ u"Activate"_s })) << controller.Calls.join(u' ').toStdString();
+    EXPECT_EQ(controller.Calls.count(u"Deactivate"_s), 1);
+    ASSERT_TRUE(form->close());
 }

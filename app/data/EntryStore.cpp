@@ -20,12 +20,11 @@ void EntryStore::SetDataFile(const QString &path)
 
 bool EntryStore::LoadEntryFile()
 {
-    const FileStamp stamp = TakeFileStamp(m_dataFile);
-    TextFileContent read;
-    read.Result = TextFileContent::Read;
-    const bool exists = !m_dataFile.isEmpty() && QFileInfo::exists(m_dataFile);
-    if (exists)
-        read = ReadTextFile(m_dataFile);
+    return LoadEntryFile(ReadEntryFile(m_dataFile));
+}
+
+bool EntryStore::LoadEntryFile(EntryFileRead read)
+{
     // Taking an unreadable file for an empty one would let the next save replace it.
     if (read.Result == TextFileContent::NotAFile) {
         ShowErrorMessage(
@@ -40,16 +39,16 @@ bool EntryStore::LoadEntryFile()
         m_rejected = true;
         return false;
     }
-    if (!read.Lines.isEmpty() && !IsEntryLineShape(read.Lines.first())) {
+    if (!read.Entries.IsEmpty() && !IsEntryLineShape(read.Entries.At(0))) {
         ShowWarningMessage(u"不正なデータ内容です\nファイルを選択し直してください"_s);
         m_rejected = true;
         return false;
     }
-    m_entries.Assign(std::move(read.Lines));
-    m_encoding = exists ? std::optional(read.Encoding) : std::nullopt;
+    m_entries = std::move(read.Entries);
+    m_encoding = read.Exists ? std::optional(read.Encoding) : std::nullopt;
     m_modified = false;
     m_rejected = false;
-    m_diskStamp = stamp;
+    m_diskStamp = read.Stamp;
     return true;
 }
 

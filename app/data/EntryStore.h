@@ -6,6 +6,7 @@
 // offered to be saved to another file instead, at close and before switching files.
 #pragma once
 
+#include "EntryFileRead.h"
 #include "EntryList.h"
 #include "FileChangeGuard.h"
 #include "SaveTextFile.h"
@@ -55,6 +56,8 @@ public:
     // line fails the check, the file cannot be read, or it is no regular file (a device or
     // a pipe is never read).
     bool LoadEntryFile();
+    // The same with the file already read (at start-up, on another thread).
+    bool LoadEntryFile(EntryFileRead read);
 
     // RefDataBtnClick after the dialog and CommitWeek: sorts and saves the entries to the
     // current file (never to a rejected one: its notes are offered to another file, and a

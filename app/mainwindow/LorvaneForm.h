@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+class DataFilePrefetch;
 class FramePlacement;
 class GradientStatusBar;
 class HelpViewer;
@@ -84,6 +85,8 @@ class TLorvaneForm : public QMainWindow, private NoticeContext
 
 public:
     explicit TLorvaneForm(const ProgramLocation &location, QWidget *parent = nullptr);
+    // Loads the data file from a read begun at the program's start.
+    TLorvaneForm(const ProgramLocation &location, DataFilePrefetch &prefetch);
     ~TLorvaneForm() override;
 
     // The notice and the cover, created after this window (they stay optional, so the
@@ -128,6 +131,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    TLorvaneForm(const ProgramLocation &location, DataFilePrefetch *prefetch, QWidget *parent);
+
     // Today's notice. A null sender is the start-up notice.
     void TodayMsgActionExecute(QAction *sender);
     void ShowTodayMsg(bool withSound);
@@ -454,6 +459,7 @@ private:
     int Version = 0;
     bool NoticePending = false;
     ProgramLocation Location;
+    DataFilePrefetch *Prefetch = nullptr; // during construction only
     TTodayMsgForm *TodayMsgForm = nullptr;
     TModalScrForm *ModalScrForm = nullptr;
     HelpViewer *Help = nullptr;

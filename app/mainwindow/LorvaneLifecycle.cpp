@@ -1,6 +1,7 @@
 // Creating, showing and closing the main window.
 #include "LorvaneForm.h"
 
+#include "DataFilePrefetch.h"
 #include "FileDialogs.h"
 #include "FramePlacement.h"
 #include "GradientStatusBar.h"
@@ -66,9 +67,11 @@ constexpr int kTitleBarAllowance = 32;
 
 } // namespace
 
-TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
+TLorvaneForm::TLorvaneForm(const ProgramLocation &location, DataFilePrefetch *prefetch,
+                           QWidget *parent)
     : QMainWindow(parent)
     , Location(location)
+    , Prefetch(prefetch)
 {
     InitProgramResources();
     setObjectName(u"LorvaneForm"_s);
@@ -107,7 +110,16 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
     ConnectPrinting();
 
     FormCreate();
+    Prefetch = nullptr;
 }
+
+TLorvaneForm::TLorvaneForm(const ProgramLocation &location, QWidget *parent)
+    : TLorvaneForm(location, nullptr, parent)
+{ }
+
+TLorvaneForm::TLorvaneForm(const ProgramLocation &location, DataFilePrefetch &prefetch)
+    : TLorvaneForm(location, &prefetch, nullptr)
+{ }
 
 TLorvaneForm::~TLorvaneForm()
 {
@@ -142,7 +154,9 @@ void TLorvaneForm::FormCreate()
     OfferDataFileLeftover(dataFile);
     Store.SetDataFile(dataFile);
     Store.SetDiskChangeQuestion([this](const QString &path) { return AskAboutDataFile(path); });
-    if (Store.LoadEntryFile() && !Store.DataFileWritable())
+    const bool loaded = Prefetch != nullptr ? Store.LoadEntryFile(Prefetch->Take(dataFile))
+                                            : Store.LoadEntryFile();
+    if (loaded && !Store.DataFileWritable())
         ShowWarningMessage(
             u"データファイル [%1] に書き込めません。\n"
             u"終了時に保存できないときは、入力した予定を別のファイルに保存するよう確認します。"_s

@@ -2,16 +2,20 @@
 
 #include "AppSetup.h"
 #include "CloseOnTermination.h"
+#include "DataFilePrefetch.h"
 #include "FirstPaintExit.h"
 #include "LorvaneForm.h"
 #include "MessageBoxes.h"
 #include "ModalScrForm.h"
 #include "ProgramLocation.h"
+#include "SettingsKeys.h"
 #include "SingleInstance.h"
 #include "TodayMsgForm.h"
 #include "Userfunc.h"
+#include "UsrIniFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <exception>
@@ -30,6 +34,16 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
     if (instance.Start() != SingleInstance::Outcome::First)
         return -1;
 
+    // The notes are read while Qt's texts, the fonts and the windows are set up: with many
+    // notes the reading is the longest part of the start.
+    DataFilePrefetch prefetch;
+    {
+        const QString dataFile = ReadText(UsrIniFile(location.SettingsPath()), Setting::DataFile,
+                                          DefaultDataFile(location.UserDir()));
+        if (!dataFile.isEmpty())
+            prefetch.Start(QDir(location.UserDir()).absoluteFilePath(dataFile));
+    }
+
     InstallMessageBoxes();
     LoadQtTranslation(app);
     InstallFontSubstitutes();
@@ -41,7 +55,7 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
         ShowErrorMessage(u"設定とデータを保存するフォルダーを作成できません\n%1\n%2"_s.arg(
             QFileInfo(location.SettingsPath()).absolutePath(), location.UserDir()));
     try {
-        TLorvaneForm lorvaneForm(location);
+        TLorvaneForm lorvaneForm(location, prefetch);
         TTodayMsgForm todayMsgForm(lorvaneForm.NoticeSource(), &lorvaneForm);
         TModalScrForm modalScrForm(&lorvaneForm);
         lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);

@@ -1,13 +1,11 @@
 // Start-up of the real program with 100,000 notes against an empty Qt main window: whole
 // processes from their start to their first paint (LORVANE_EXIT_AT_FIRST_PAINT), wall time
 // and peak resident memory, run in turns, medians of five beside their goals.
-#include "EntryFixture.h"
-#include "TextFile.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -41,26 +39,46 @@ double Now()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Runs the program in its folder until it ends at its first paint.
-Sample Run(const QString &program)
+void Spawn(const QString &program, const QStringList &arguments, pid_t *pid)
 {
     const QByteArray path = QFile::encodeName(program);
-    char *argv[] = { const_cast<char *>(path.constData()), nullptr };
-    const double start = Now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ) != 0) {
+    std::vector<QByteArray> bytes { path };
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : bytes)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(pid, path.constData(), nullptr, nullptr, argv.data(), environ) != 0) {
         std::fprintf(stderr, "cannot start %s\n", path.constData());
         std::exit(1);
     }
+}
+
+// Runs the program in its folder until it ends at its first paint. Its peak memory is
+// never below this process's: Linux carries the peak over an exec, and a spawned child
+// shares its parent's memory until then. So this process stays small (see main).
+Sample Run(const QString &program)
+{
+    const double start = Now();
+    pid_t pid = 0;
+    Spawn(program, {}, &pid);
     int status = 0;
     rusage usage {};
     wait4(pid, &status, 0, &usage);
     const double seconds = Now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end at its first paint\n", path.constData());
+        std::fprintf(stderr, "%s did not end at its first paint\n", qPrintable(program));
         std::exit(1);
     }
     return { seconds, double(usage.ru_maxrss) / 1024.0 };
+}
+
+double PeakMiBOfThisProcess()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
 }
 
 double Median(std::vector<double> values)
@@ -88,9 +106,13 @@ QString InstallProgram(const QTemporaryDir &dir)
         std::exit(1);
     }
     settings.close();
-    if (WriteTextLines(dir.filePath(u"LV_DATA.TXT"_s), GenerateEntryLines(kEntries),
-                       TextEncoding::Ansi)
-        != SaveResult::Saved)
+    // Written by another process, which keeps the notes out of this one's memory.
+    pid_t pid = 0;
+    Spawn(QString::fromUtf8(LV_MAKE_FIXTURE),
+          { dir.filePath(u"LV_DATA.TXT"_s), QString::number(kEntries) }, &pid);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::exit(1);
     return dir.filePath(program.fileName());
 }
@@ -129,6 +151,10 @@ int main(int argc, char **argv)
         std::printf("  run %d: Lorvane %6.1f ms %6.1f MiB   empty window %6.1f ms %6.1f MiB\n",
                     i + 1, a.Seconds * 1e3, a.PeakMiB, b.Seconds * 1e3, b.PeakMiB);
     }
+    if (PeakMiBOfThisProcess() >= Median(emptyMiB))
+        std::printf("  (the peak memory of the empty window is this process's own, %.1f MiB: "
+                    "not measured)\n",
+                    PeakMiBOfThisProcess());
     std::printf("\nratios of medians of %d, one run                        now    goal\n", kRuns);
     std::printf("  start-up to first paint: Lorvane / empty window   %6.2fx  <= 1.5x\n",
                 Median(programSeconds) / Median(emptySeconds));

@@ -6,6 +6,10 @@ foreach(program Lorvane lvcal lvcal-pdf)
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
 endforeach()
+# lvcal --ics runs lvcal-ics, which is no command of its own.
+if(TARGET lvcal-ics)
+    install(TARGETS lvcal-ics RUNTIME DESTINATION ${LV_HELPERDIR})
+endif()
 
 set(lv_resources ${PROJECT_SOURCE_DIR}/app/resources)
 set(lv_docdir ${CMAKE_INSTALL_DATADIR}/doc/lorvane)

@@ -63,22 +63,23 @@ bool IsTrailByte(unsigned byte)
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
 
-struct Tables
+struct DecodeTables
 {
     // The character of each single byte that is not a lead byte (0 for lead bytes).
     std::array<char16_t, 256> Single {};
     // The character of lead × trail, 0 where the second byte is no trail byte. Indexed by
     // lead - 0x80.
     std::array<std::array<char16_t, 256>, 128> Pair {};
-    // The code of each BMP character: a single byte below 0x100, a pair above; 0 when
-    // Windows-31J cannot hold it so that it reads back unchanged.
-    std::array<quint16, 0x10000> Code {};
 
     char16_t DecodeCode(quint16 code) const
     {
         return code < 0x100 ? Single[code] : Pair[(code >> 8) - 0x80][code & 0xFF];
     }
 };
+
+// The code of each BMP character: a single byte below 0x100, a pair above; 0 when
+// Windows-31J cannot hold it so that it reads back unchanged.
+using CodeTable = std::array<quint16, 0x10000>;
 
 QString IcuDecode(QByteArrayView bytes)
 {
@@ -92,7 +93,7 @@ QByteArray IcuEncode(QStringView text)
     return encoder(text);
 }
 
-void FillSingles(Tables &t)
+void FillSingles(DecodeTables &t)
 {
     for (unsigned b = 0; b < 0x80; ++b)
         t.Single[b] = char16_t(b);
@@ -106,7 +107,7 @@ void FillSingles(Tables &t)
 
 // One ICU call per lead byte; a row that does not come out one character per pair is
 // decoded pair by pair.
-void FillPairs(Tables &t)
+void FillPairs(DecodeTables &t)
 {
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
         if (!IsLeadByte(lead))
@@ -137,17 +138,17 @@ void FillPairs(Tables &t)
 
 // ICU chooses the code of a character that has two (NEC and IBM rows); its choice is kept,
 // and only where the code reads back as the same character.
-void FillCodes(Tables &t)
+void FillCodes(CodeTable &code, const DecodeTables &t)
 {
     for (unsigned b = 1; b < 0x100; ++b) {
         if (!IsLeadByte(b) && t.Single[b] != kReplacement)
-            t.Code[t.Single[b]] = quint16(b);
+            code[t.Single[b]] = quint16(b);
     }
     std::vector<bool> seen(0x10000);
     QString characters;
     for (const auto &row : t.Pair) {
         for (const char16_t c : row) {
-            if (c != 0 && c != kReplacement && !seen[c] && t.Code[c] == 0) {
+            if (c != 0 && c != kReplacement && !seen[c] && code[c] == 0) {
                 seen[c] = true;
                 characters.append(QChar(c));
             }
@@ -158,33 +159,43 @@ void FillCodes(Tables &t)
     for (const QChar c : characters) {
         if (at >= bytes.size())
             break;
-        quint16 code = quint8(bytes[at++]);
-        if (IsLeadByte(code) && at < bytes.size())
-            code = quint16(code << 8 | quint8(bytes[at++]));
-        if (t.DecodeCode(code) == c.unicode())
-            t.Code[c.unicode()] = code;
+        quint16 held = quint8(bytes[at++]);
+        if (IsLeadByte(held) && at < bytes.size())
+            held = quint16(held << 8 | quint8(bytes[at++]));
+        if (t.DecodeCode(held) == c.unicode())
+            code[c.unicode()] = held;
     }
     for (const JisTwin &twin : kJisTwins)
-        t.Code[twin.Typed] = t.Code[twin.Held];
+        code[twin.Typed] = code[twin.Held];
 }
 
-const Tables &TheTables()
+const DecodeTables &TheDecodeTables()
 {
-    static const std::unique_ptr<Tables> tables = [] {
-        auto t = std::make_unique<Tables>();
+    static const std::unique_ptr<DecodeTables> tables = [] {
+        auto t = std::make_unique<DecodeTables>();
         FillSingles(*t);
         FillPairs(*t);
-        FillCodes(*t);
         return t;
     }();
     return *tables;
+}
+
+// Built on the first encoding only: a reader that never writes does not pay for it.
+const CodeTable &TheCodeTable()
+{
+    static const std::unique_ptr<CodeTable> codes = [] {
+        auto code = std::make_unique<CodeTable>();
+        FillCodes(*code, TheDecodeTables());
+        return code;
+    }();
+    return *codes;
 }
 
 } // namespace
 
 void AppendDecoded(QString &out, QByteArrayView bytes)
 {
-    const Tables &t = TheTables();
+    const DecodeTables &t = TheDecodeTables();
     const qsizetype start = out.size();
     out.resize(start + bytes.size()); // never more characters than bytes
     char16_t *dst = reinterpret_cast<char16_t *>(out.data()) + start;
@@ -207,7 +218,7 @@ void AppendDecoded(QString &out, QByteArrayView bytes)
 
 bool AppendEncoded(QByteArray &out, QStringView text)
 {
-    const Tables &t = TheTables();
+    const CodeTable &codes = TheCodeTable();
     const qsizetype start = out.size();
     out.resize(start + 2 * text.size());
     char *dst = out.data() + start;
@@ -218,7 +229,7 @@ bool AppendEncoded(QByteArray &out, QStringView text)
             *dst++ = char(c);
             continue;
         }
-        const quint16 code = t.Code[c];
+        const quint16 code = codes[c];
         if (code == 0) {
             held = false;
             break;

@@ -57,6 +57,11 @@ grep -q '旧 1月 6日 癸卯 赤口' "$work/lvcal.out" || fail "lvcal printed n
 [[ ! -s $work/lvcal.err ]] || fail "lvcal complained: $(cat "$work/lvcal.err")"
 "$root/bin/lvcal" --pdf "$work/month.pdf" 2025-02 || fail "lvcal --pdf from the stage"
 [[ $(head -c 4 "$work/month.pdf") == %PDF ]] || fail "lvcal --pdf wrote no PDF"
+helper=$root/$(cached CMAKE_INSTALL_LIBEXECDIR)/lorvane/lvcal-ics
+[[ -x $helper && ! -e $root/bin/lvcal-ics ]] || fail "lvcal-ics is not among the helper programs"
+"$root/bin/lvcal" --ics 2025-02-01 2025-02-01 --kyureki >"$work/koyomi.ics" 2>"$work/ics.err" \
+    || fail "lvcal --ics from the stage: $(cat "$work/ics.err")"
+grep -q '^SUMMARY:旧1月4日' "$work/koyomi.ics" || fail "lvcal --ics found no almanac: $(cat "$work/ics.err")"
 
 echo "== the staged program loads its library and keeps the user's files in the XDG folders"
 mkdir -m 0700 "$work/runtime"

@@ -18,20 +18,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// lvcal runs where no display library is installed: only QtCore among Qt's libraries.
-TEST(Lvcal, LoadsNoQtGuiLibrary)
+QString LinkedLibraries(const QString &program)
 {
     QProcess ldd;
-    ldd.start(u"ldd"_s, { QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s) });
-    ASSERT_TRUE(ldd.waitForFinished(30'000));
-    const QString libraries = QString::fromUtf8(ldd.readAllStandardOutput());
-    EXPECT_TRUE(libraries.contains(u"libQt6Core"));
-    static const QRegularExpression qtLibrary(u"libQt6\\w+"_s);
-    QStringList qt;
-    for (const QRegularExpressionMatch &match : qtLibrary.globalMatch(libraries))
-        qt << match.captured();
-    qt.removeDuplicates();
-    EXPECT_EQ(qt, QStringList { u"libQt6Core"_s }) << libraries.toStdString();
+    ldd.start(u"ldd"_s, { QDir(QCoreApplication::applicationDirPath()).filePath(program) });
+    EXPECT_TRUE(ldd.waitForFinished(30'000));
+    return QString::fromUtf8(ldd.readAllStandardOutput());
+}
+
+// lvcal and its iCalendar program run where no display library is installed: only QtCore
+// among Qt's libraries. Only the iCalendar program loads libical, which the other modes do
+// not need at their start.
+TEST(Lvcal, LoadsNoQtGuiLibrary)
+{
+    for (const QString &program : { u"lvcal"_s, u"lvcal-ics"_s }) {
+        const QString libraries = LinkedLibraries(program);
+        EXPECT_TRUE(libraries.contains(u"libQt6Core")) << program.toStdString();
+        static const QRegularExpression qtLibrary(u"libQt6\\w+"_s);
+        QStringList qt;
+        for (const QRegularExpressionMatch &match : qtLibrary.globalMatch(libraries))
+            qt << match.captured();
+        qt.removeDuplicates();
+        EXPECT_EQ(qt, QStringList { u"libQt6Core"_s }) << libraries.toStdString();
+    }
+    EXPECT_FALSE(LinkedLibraries(u"lvcal"_s).contains(u"libical"));
 }
 
 TEST(Lvcal, Help)
@@ -174,6 +184,22 @@ TEST(Lvcal, WithoutTheLibrary)
     ASSERT_EQ(columns.size(), 9);
     EXPECT_EQ(columns[2], u"建国記念の日");
     EXPECT_EQ(columns[3], u"");
+}
+
+TEST(Lvcal, WithoutItsHelperProgram)
+{
+    // The iCalendar export runs in a program beside lvcal (or among the installed helpers):
+    // without it, a message and exit code 1, nothing on standard output.
+    TestFolder folder;
+    const QString copy = folder.FilePath(u"lvcal"_s);
+    ASSERT_TRUE(
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), copy));
+    const LvcalRun run = Lvcal({ u"--ics"_s, u"2025-02-11"_s, u"2025-02-11"_s }, copy);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith(u"lvcal: iCalendar を書き出すプログラム「"_s))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"lvcal-ics」を起動できません。"_s)) << run.err.toStdString();
+    EXPECT_EQ(run.out, u"");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
-#include <QRegularExpression>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -20,23 +23,67 @@ int UsageError(const QString &message)
     return kExitUsage;
 }
 
+namespace {
+
+// The number written by text[from, from + length) in ASCII digits, -1 for anything else.
+// By hand rather than by a regular expression, whose compilation costs the agenda more than
+// its own work.
+int DigitsAt(const QString &text, qsizetype from, qsizetype length)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + length; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
 std::optional<QDate> ParseDay(const QString &text)
 {
-    static const QRegularExpression pattern(u"^([0-9]{4})-([0-9]{2})-([0-9]{2})$"_s);
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
         return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(),
-                     match.captured(3).toInt());
+    const int year = DigitsAt(text, 0, 4);
+    const int month = DigitsAt(text, 5, 2);
+    const int day = DigitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 std::optional<QDate> ParseMonth(const QString &text)
 {
-    static const QRegularExpression pattern(u"^([0-9]{4})-([0-9]{2})$"_s);
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    if (text.size() != 7 || text[4] != u'-')
         return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), 1);
+    const int year = DigitsAt(text, 0, 4);
+    const int month = DigitsAt(text, 5, 2);
+    if (year < 0 || month < 0)
+        return std::nullopt;
+    const QDate date(year, month, 1);
     return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+void ReportLibraryError(const KoyomiUnit &koyomi)
+{
+    if (!koyomi.Ready)
+        WriteError(koyomi.LoadError + u" (旧暦の欄は空になります)"_s);
+}
+
+int RunHelperProgram(const QString &name, const QString &task)
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QString program = folder.filePath(name);
+    if (!QFileInfo(program).isExecutable())
+        program = QDir::cleanPath(folder.filePath(u"" LV_HELPERS_FROM_BINDIR "/"_s + name));
+    const int code = QProcess::execute(program, QCoreApplication::arguments().mid(1));
+    if (code >= 0)
+        return code;
+    WriteError(code == -2 ? u"%1プログラム「%2」を起動できません。"_s.arg(
+                   task, QDir::toNativeSeparators(program))
+                          : u"%1プログラムが異常終了しました。"_s.arg(task));
+    return kExitFileError;
 }

@@ -1,5 +1,8 @@
-// What every mode of lvcal shares: output, argument errors and the date forms.
+// What every mode of lvcal shares: output, argument errors, the date forms and the programs
+// that run some of the modes.
 #pragma once
+
+#include "Koyomi.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -24,3 +27,12 @@ std::optional<QDate> ParseDay(const QString &text);
 
 // "2025-02": the month's first day.
 std::optional<QDate> ParseMonth(const QString &text);
+
+// Says on standard error why the almanac columns stay empty, when the library is missing.
+void ReportLibraryError(const KoyomiUnit &koyomi);
+
+// Runs lvcal's helper program `name` (found beside lvcal, or in the folder of helper programs
+// of an installed lvcal) on lvcal's own arguments, its output and messages going straight to
+// ours; returns its exit code. `task` says what it does, for the message when it cannot run:
+// "PDF を書き出す".
+int RunHelperProgram(const QString &name, const QString &task);

@@ -1,6 +1,5 @@
 #include "DayReport.h"
 
-#include "CommandLine.h"
 #include "Moonage.h"
 
 using namespace Qt::StringLiterals;
@@ -81,10 +80,4 @@ QByteArray DayReport::MonthListing(int year, int month)
         out += fields.join(u"  "_s) + u'\n';
     }
     return out.toUtf8();
-}
-
-void ReportLibraryError(const KoyomiUnit &koyomi)
-{
-    if (!koyomi.Ready)
-        WriteError(koyomi.LoadError + u" (旧暦の欄は空になります)"_s);
 }

@@ -34,6 +34,3 @@ private:
 // "12.345678\t0.412345\t0.789012\t2025-02-12 22:53\t2025-02-28 09:44". Safe to call from
 // several threads at once.
 QByteArray MoonColumns(QDate date);
-
-// Says on standard error why the almanac columns stay empty, when the library is missing.
-void ReportLibraryError(const KoyomiUnit &koyomi);

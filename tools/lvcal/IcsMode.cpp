@@ -1,45 +1,15 @@
 #include "IcsMode.h"
 
-#include "AlmanacCalendar.h"
 #include "CommandLine.h"
-#include "DayReport.h"
-
-#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-int RunIcs(QStringList args)
+// The export runs in a program of its own, so that only it loads the iCalendar library.
+int RunIcs(QStringList)
 {
-    AlmanacParts parts;
-    const bool all = args.removeAll(u"--all"_s) > 0;
-    parts.Rokuyo = args.removeAll(u"--rokuyo"_s) > 0 || all;
-    parts.Terms = args.removeAll(u"--sekki"_s) > 0 || all;
-    parts.LunarDate = args.removeAll(u"--kyureki"_s) > 0 || all;
-    parts.MoonPhases = args.removeAll(u"--moon"_s) > 0 || all;
-    for (const QString &arg : std::as_const(args)) {
-        if (arg.startsWith(u'-'))
-            return UsageError(u"--ics には使えないオプション「%1」です。"_s.arg(arg));
-    }
-    if (args.size() != 2)
-        return UsageError(u"--ics には開始日と終了日の二つ (YYYY-MM-DD) を指定してください。"_s);
-    const std::optional<QDate> from = ParseDay(args[0]);
-    const std::optional<QDate> to = ParseDay(args[1]);
-    if (!from)
-        return UsageError(
-            u"開始日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[0]));
-    if (!to)
-        return UsageError(
-            u"終了日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[1]));
-    if (*from > *to)
-        return UsageError(u"開始日が終了日より後になっています。"_s);
-
-    KoyomiUnit koyomi(QCoreApplication::applicationDirPath());
-    if (parts.Rokuyo || parts.Terms || parts.LunarDate)
-        ReportLibraryError(koyomi);
-    Write(AlmanacCalendar(koyomi, *from, *to, parts));
-    return 0;
+    return RunHelperProgram(u"lvcal-ics"_s, u"iCalendar を書き出す"_s);
 }
 
 } // namespace

@@ -2,10 +2,6 @@
 
 #include "CommandLine.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,15 +9,7 @@ namespace {
 // lvcal-pdf reads the whole command line itself, --pdf FILE included, wherever it stands.
 int RunPdf(QStringList)
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal-pdf"_s);
-    // Its output and messages go straight to ours.
-    const int code = QProcess::execute(program, QCoreApplication::arguments().mid(1));
-    if (code >= 0)
-        return code;
-    WriteError(code == -2 ? u"PDF を書き出すプログラム「%1」を起動できません。"_s.arg(
-                   QDir::toNativeSeparators(program))
-                          : u"PDF を書き出すプログラムが異常終了しました。"_s);
-    return kExitFileError;
+    return RunHelperProgram(u"lvcal-pdf"_s, u"PDF を書き出す"_s);
 }
 
 } // namespace

@@ -111,6 +111,9 @@ TEST_P(TerminationTest, EndsTheProcessWithTheDataSaved)
     environment.insert(u"LV_CHILD_FOLDER"_s, folder.Path());
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+    // No session bus to start: its launcher is forked from the bus thread, and a sanitised
+    // child forked while another thread allocates can hang in the allocator's lock.
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=%1/no-bus"_s.arg(runtime.path()));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), { u"--gtest_filter=ProgramChild.Run"_s });

@@ -34,23 +34,14 @@ int RunIcs(QStringList args)
         if (arg.startsWith(u'-'))
             return UsageError(u"--ics には使えないオプション「%1」です。"_s.arg(arg));
     }
-    if (args.size() != 2)
-        return UsageError(u"--ics には開始日と終了日の二つ (YYYY-MM-DD) を指定してください。"_s);
-    const std::optional<QDate> from = ParseDay(args[0]);
-    const std::optional<QDate> to = ParseDay(args[1]);
-    if (!from)
-        return UsageError(
-            u"開始日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[0]));
-    if (!to)
-        return UsageError(
-            u"終了日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[1]));
-    if (*from > *to)
-        return UsageError(u"開始日が終了日より後になっています。"_s);
+    const std::optional<DayRange> range = ParseDayRange(args, u"--ics"_s);
+    if (!range)
+        return kExitUsage;
 
     KoyomiUnit koyomi(LvcalFolder());
     if (parts.Rokuyo || parts.Terms || parts.LunarDate)
         ReportLibraryError(koyomi);
-    Write(AlmanacCalendar(koyomi, *from, *to, parts));
+    Write(AlmanacCalendar(koyomi, range->From, range->To, parts));
     return 0;
 }
 

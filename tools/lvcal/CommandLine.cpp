@@ -23,6 +23,29 @@ int UsageError(const QString &message)
     return kExitUsage;
 }
 
+std::optional<DayRange> ParseDayRange(const QStringList &args, const QString &option)
+{
+    if (args.size() != 2) {
+        UsageError(u"%1 には開始日と終了日の二つ (YYYY-MM-DD) を指定してください。"_s.arg(option));
+        return std::nullopt;
+    }
+    const std::optional<QDate> from = ParseDay(args[0]);
+    const std::optional<QDate> to = ParseDay(args[1]);
+    if (!from) {
+        UsageError(u"開始日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[0]));
+        return std::nullopt;
+    }
+    if (!to) {
+        UsageError(u"終了日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[1]));
+        return std::nullopt;
+    }
+    if (*from > *to) {
+        UsageError(u"開始日が終了日より後になっています。"_s);
+        return std::nullopt;
+    }
+    return DayRange { *from, *to };
+}
+
 namespace {
 
 // The number written by text[from, from + length) in ASCII digits, -1 for anything else.

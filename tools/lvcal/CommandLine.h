@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <optional>
@@ -24,6 +25,15 @@ int UsageError(const QString &message);
 
 // "2025-02-06" (exactly that form), nullopt for any other text or a date that does not exist.
 std::optional<QDate> ParseDay(const QString &text);
+
+// The two arguments FROM and TO (YYYY-MM-DD, FROM not after TO) of the range option
+// `option` ("--tsv"); nullopt after a usage error has been reported.
+struct DayRange
+{
+    QDate From;
+    QDate To;
+};
+std::optional<DayRange> ParseDayRange(const QStringList &args, const QString &option);
 
 // "2025-02": the month's first day.
 std::optional<QDate> ParseMonth(const QString &text);

@@ -19,18 +19,9 @@ constexpr qsizetype kChunkDays = 32;
 
 int RunTsv(QStringList args)
 {
-    if (args.size() != 2)
-        return UsageError(u"--tsv には開始日と終了日の二つ (YYYY-MM-DD) を指定してください。"_s);
-    const std::optional<QDate> from = ParseDay(args[0]);
-    const std::optional<QDate> to = ParseDay(args[1]);
-    if (!from)
-        return UsageError(
-            u"開始日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[0]));
-    if (!to)
-        return UsageError(
-            u"終了日「%1」は YYYY-MM-DD の形の正しい日付ではありません。"_s.arg(args[1]));
-    if (*from > *to)
-        return UsageError(u"開始日が終了日より後になっています。"_s);
+    const std::optional<DayRange> range = ParseDayRange(args, u"--tsv"_s);
+    if (!range)
+        return kExitUsage;
 
     KoyomiUnit koyomi(QCoreApplication::applicationDirPath());
     ReportLibraryError(koyomi);
@@ -38,8 +29,8 @@ int RunTsv(QStringList args)
     // The moon's columns take nearly all the time and depend on nothing but the date: worker
     // threads compute them ahead while this thread adds the calendar's columns (the almanac
     // library keeps state of its own) and writes the lines in order.
-    const QDate first = *from;
-    const qint64 dayCount = first.daysTo(*to) + 1;
+    const QDate first = range->From;
+    const qint64 dayCount = first.daysTo(range->To) + 1;
     OrderedChunks moon(dayCount, kChunkDays,
                        [first](qsizetype offset) { return MoonColumns(first.addDays(offset)); });
     for (qsizetype chunk = 0; chunk < moon.ChunkCount(); ++chunk) {

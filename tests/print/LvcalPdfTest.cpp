@@ -87,6 +87,22 @@ TEST_F(LvcalPdfTest, NotesFromTheProgramsDataFileWithItsSettings)
                                          QRegularExpression::MultilineOption)));
 }
 
+// Relative names in the settings start from the folder of the user's files, as in the
+// program, wherever lvcal is run from.
+TEST_F(LvcalPdfTest, RelativeFilesOfTheSettingsStartInTheUsersFolder)
+{
+    folder.Write(u"data/Lorvane/notes.txt"_s,
+                 "\xEF\xBB\xBF"
+                 "0020250211=\xE6\xAD\xAF\xE5\x8C\xBB\xE8\x80\x85\r\n"); // 歯医者
+    folder.Write(u"data/Lorvane/info.txt"_s, "2025/02/12=\xE9\x9B\xAA\r\n"); // 雪
+    folder.Write(u"config/Lorvane/Lorvane.INI"_s,
+                 "[General]\r\nDataFile=notes.txt\r\nExtInfFile=info.txt\r\n");
+    ASSERT_EQ(Lvcal({ u"--pdf"_s, Pdf(), u"2025-02"_s, u"--notes"_s }).ExitCode, 0);
+    const QString text = ReadPdfText(Pdf());
+    EXPECT_TRUE(text.contains(u"歯医者"_s));
+    EXPECT_TRUE(text.contains(u"雪"_s));
+}
+
 TEST_F(LvcalPdfTest, FailuresSayWhyAndWriteNothing)
 {
     struct Case

@@ -7,9 +7,9 @@
 #include "PrintDay.h"
 #include "PrintPages.h"
 #include "ProgramFonts.h"
+#include "ProgramLocation.h"
 #include "SettingsKeys.h"
 #include "TextFile.h"
-#include "UserFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,8 +67,12 @@ int Run(int argc, char **argv)
     const PdfRequest &request = std::get<PdfRequest>(parsed);
 
     InstallFontSubstitutes();
-    const UserFiles files = FindUserFiles(QCoreApplication::applicationDirPath());
-    const UsrIniFile settings(files.Settings);
+    // The user's files as the program finds them; it runs in their folder, so relative
+    // names in the settings start there.
+    const ProgramLocation location = ProgramLocation::Find(
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"Lorvane"_s));
+    const QDir userDir(location.UserDir());
+    const UsrIniFile settings(location.SettingsPath());
     PrintOptions options = ReadPrintOptions(settings, DefaultApplicationFont());
     options.Choices.Orientation = request.Orientation;
     if (!request.Notes)
@@ -79,12 +83,14 @@ int Run(int argc, char **argv)
     if (request.Notes) {
         const QString dataFile = !request.DataFile.isEmpty()
             ? request.DataFile
-            : ReadText(settings, Setting::DataFile, files.DefaultDataFile);
+            : userDir.filePath(ReadText(settings, Setting::DataFile, u"LV_DATA.TXT"_s));
         std::variant<EntryList, QString> loaded = LoadEntries(dataFile);
         if (const QString *error = std::get_if<QString>(&loaded))
             return Fail(*error, kExitFailure);
         entries = std::move(std::get<EntryList>(loaded));
-        LoadInfoFile(info, ReadText(settings, Setting::ExtInfFile));
+        const QString infoFile = ReadText(settings, Setting::ExtInfFile);
+        if (!infoFile.isEmpty())
+            LoadInfoFile(info, userDir.filePath(infoFile));
     }
 
     KoyomiUnit koyomi(QCoreApplication::applicationDirPath());

@@ -14,12 +14,12 @@ const QColor kShadow(20, 30, 90);
 const QColor kBack(0, 128, 0);
 constexpr int kSize = 40;
 
-QImage Moon(double phase, int size = kSize)
+QImage Moon(double phase, int size = kSize, const QColor &lit = kLit)
 {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::magenta);
     QPainter painter(&image);
-    DrawMoon(painter, 0, 0, size, phase, kLit, kShadow, kBack);
+    DrawMoon(painter, 0, 0, size, phase, lit, kShadow, kBack);
     return image;
 }
 
@@ -91,3 +91,19 @@ TEST(MoonPictureSides, DrawsAtItsPlaceOnly)
 }
 
 } // namespace
+
+// Pictures are kept between paints: one drawn again, after others of other phases, sizes and
+// colours, is the same as when it was first drawn, and a change of colour is never missed.
+TEST(MoonPictureSides, DrawnAgainIsTheSamePicture)
+{
+    const QColor red(200, 0, 0);
+    const QImage first = Moon(0.3);
+    const QImage firstRed = Moon(0.3, kSize, red);
+    EXPECT_NE(first, firstRed);
+    EXPECT_EQ(firstRed.pixelColor(3 * kSize / 4, kSize / 2), red);
+    // More other moons than a month and a week hold.
+    for (int day = 0; day < 200; ++day)
+        Moon(day / 200.0, 20 + day % 3);
+    EXPECT_EQ(Moon(0.3), first);
+    EXPECT_EQ(Moon(0.3, kSize, red), firstRed);
+}

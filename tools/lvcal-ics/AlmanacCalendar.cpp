@@ -1,5 +1,7 @@
 #include "AlmanacCalendar.h"
 
+#include "AlmanacParts.h"
+
 #include "Holiday.h"
 #include "ICalendar.h"
 #include "Moonage.h"
@@ -68,26 +70,6 @@ private:
     QDateTime m_stamp;
 };
 
-// " 2月 6日 戊寅 先勝 春社日" as its parts: the old date ("旧2月6日"), the rokuyo and the
-// seasonal text (terms and seasonal days, blank-separated when there are two).
-struct AlmanacPieces
-{
-    QString LunarDate;
-    QString Rokuyo;
-    QString Seasonal;
-};
-
-AlmanacPieces SplitAlmanacText(const QString &text)
-{
-    const qsizetype dateEnd = text.indexOf(u'日');
-    if (dateEnd < 0)
-        return {};
-    const QStringList words = text.mid(dateEnd + 1).split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2)
-        return {};
-    return { u"旧"_s + text.left(dateEnd + 1).remove(u' '), words[1], words.mid(2).join(u' ') };
-}
-
 void AddMoonPhases(AlmanacWriter &writer, QDate from, QDate to)
 {
     // From 0:00 of the first day to 0:00 after the last, Japan time.
@@ -106,7 +88,7 @@ void AddMoonPhases(AlmanacWriter &writer, QDate from, QDate to)
 
 } // namespace
 
-QByteArray AlmanacCalendar(KoyomiUnit &koyomi, QDate from, QDate to, const AlmanacParts &parts,
+QByteArray AlmanacCalendar(KoyomiUnit &koyomi, QDate from, QDate to, const AlmanacSelection &parts,
                            const QDateTime &stamp)
 {
     ComponentPtr calendar = NewCalendar(u"日本の暦"_s);
@@ -121,10 +103,10 @@ QByteArray AlmanacCalendar(KoyomiUnit &koyomi, QDate from, QDate to, const Alman
             writer.AddDay("holiday", day, holiday, u"祝日"_s);
         if (!almanac)
             continue;
-        const AlmanacPieces pieces
-            = SplitAlmanacText(AlmanacText(koyomi, day.year(), day.month(), day.day()));
-        if (parts.LunarDate && !pieces.LunarDate.isEmpty())
-            writer.AddDay("kyureki", day, pieces.LunarDate, u"旧暦"_s);
+        const AlmanacParts pieces
+            = SplitAlmanacLine(AlmanacText(koyomi, day.year(), day.month(), day.day()));
+        if (parts.LunarDate && !pieces.OldDate.isEmpty())
+            writer.AddDay("kyureki", day, pieces.OldDate, u"旧暦"_s);
         if (parts.Rokuyo && !pieces.Rokuyo.isEmpty())
             writer.AddDay("rokuyo", day, pieces.Rokuyo, u"六曜"_s);
         if (parts.Terms && !pieces.Seasonal.isEmpty())

@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 
-struct AlmanacParts
+struct AlmanacSelection
 {
     bool Rokuyo = false; // "六曜"
     bool Terms = false; // "節気・雑節"
@@ -20,5 +20,5 @@ struct AlmanacParts
 // All-day events for the days from..to (the almanac's parts only in 1975-2050, where the
 // library answers), timed events for the phases. UIDs name the part and the date, so a
 // subscribed calendar keeps its events from one download to the next.
-QByteArray AlmanacCalendar(KoyomiUnit &koyomi, QDate from, QDate to, const AlmanacParts &parts,
+QByteArray AlmanacCalendar(KoyomiUnit &koyomi, QDate from, QDate to, const AlmanacSelection &parts,
                            const QDateTime &stamp = QDateTime::currentDateTimeUtc());

@@ -24,7 +24,7 @@ QString LvcalFolder()
 int RunIcs(QStringList args)
 {
     args.removeAll(u"--ics"_s);
-    AlmanacParts parts;
+    AlmanacSelection parts;
     const bool all = args.removeAll(u"--all"_s) > 0;
     parts.Rokuyo = args.removeAll(u"--rokuyo"_s) > 0 || all;
     parts.Terms = args.removeAll(u"--sekki"_s) > 0 || all;

@@ -1,6 +1,7 @@
 // The key index must answer exactly as a scan from the top would, after any change.
 #include "KeyedLines.h"
 
+#include "PrefixScan.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +35,6 @@ const QStringList kKeys {
 QString RandomKey(std::mt19937 &random)
 {
     return kKeys[std::uniform_int_distribution<qsizetype>(0, kKeys.size() - 1)(random)];
-}
-
-QStringList ScanForPrefix(const QStringList &lines, const QString &prefix)
-{
-    QStringList found;
-    for (const QString &line : lines) {
-        if (line.startsWith(prefix))
-            found.append(line);
-    }
-    return found;
 }
 
 QString RandomLine(std::mt19937 &random)

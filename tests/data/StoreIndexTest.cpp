@@ -4,6 +4,7 @@
 #include "EntryStore.h"
 
 #include "MessageRecorder.h"
+#include "PrefixScan.h"
 #include "QtPrinters.h"
 #include "TestFolder.h"
 
@@ -24,16 +25,6 @@ QString ScanText(const QStringList &lines, const QString &key)
             return line.section(u'=', 1);
     }
     return {};
-}
-
-QStringList ScanPrefix(const QStringList &lines, const QString &prefix)
-{
-    QStringList found;
-    for (const QString &line : lines) {
-        if (line.startsWith(prefix))
-            found.append(line);
-    }
-    return found;
 }
 
 // A small calendar, so that keys repeat often: categories 0-2, years 2023-2026, days 1-4
@@ -95,11 +86,13 @@ TEST(StoreIndexTest, LookupsMatchAScanThroughEditsMergesArchivesAndFlushes)
         for (int year = 2023; year <= 2026; ++year) {
             const MonthEntries month = CollectMonthEntries(store.Entries(), year, 1);
             const QStringList &lines = store.Entries().Lines();
-            ASSERT_EQ(month.Lists[0], ScanPrefix(lines, u"00"_s + QString::number(year) + u"01"_s))
+            ASSERT_EQ(month.Lists[0],
+                      ScanForPrefix(lines, u"00"_s + QString::number(year) + u"01"_s))
                 << round;
-            ASSERT_EQ(month.Lists[1], ScanPrefix(lines, u"01"_s + QString::number(year) + u"01"_s))
+            ASSERT_EQ(month.Lists[1],
+                      ScanForPrefix(lines, u"01"_s + QString::number(year) + u"01"_s))
                 << round;
-            ASSERT_EQ(month.Lists[2], ScanPrefix(lines, u"02000001"_s)) << round;
+            ASSERT_EQ(month.Lists[2], ScanForPrefix(lines, u"02000001"_s)) << round;
         }
     }
 }

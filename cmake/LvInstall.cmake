@@ -1,10 +1,15 @@
 # What `cmake --install` puts where: the program and its command-line tools, the desktop
-# entry, icons, AppStream metainfo, manual pages and help pages. koyomi installs itself
-# (koyomi/CMakeLists.txt).
+# entry, icons, AppStream metainfo, manual pages and help pages, and the program's modules.
+# koyomi installs itself (koyomi/CMakeLists.txt).
 foreach(program Lorvane lvcal lvcal-pdf)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
+endforeach()
+# The program's modules are private to it: a folder of its own, out of the linker's search
+# path; the program finds them from its own folder.
+foreach(module IN LISTS LV_MODULES)
+    install(TARGETS ${module} LIBRARY DESTINATION ${LV_MODULEDIR})
 endforeach()
 # lvcal --ics runs lvcal-ics, which is no command of its own.
 if(TARGET lvcal-ics)

@@ -93,8 +93,9 @@ QString ImportReportText(const ImportCounts &counts, int unreadable)
     return text;
 }
 
-std::optional<ImportResult>
-ImportCalendarFile(const QString &path, const CalendarImportOptions &options, EntryList &list)
+std::optional<ImportResult> ImportCalendarFile(const QString &path,
+                                               const CalendarImportOptions &options,
+                                               EntryList &list, const CalendarCodec &codec)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -102,7 +103,7 @@ ImportCalendarFile(const QString &path, const CalendarImportOptions &options, En
         return std::nullopt;
     }
     // More than the limit is read only to tell the file is too big.
-    const CalendarReading reading = ReadCalendar(file.read(kMaxCalendarBytes + 1), options);
+    const CalendarReading reading = codec.Read(file.read(kMaxCalendarBytes + 1), options);
     if (!reading.Error.isEmpty()) {
         ShowWarningMessage(reading.Error);
         return std::nullopt;

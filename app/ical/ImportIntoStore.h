@@ -2,7 +2,7 @@
 // two notes of one day, and without repeating what the day already says.
 #pragma once
 
-#include "CalendarImport.h"
+#include "CalendarCodec.h"
 #include "EntryList.h"
 
 #include <QString>
@@ -33,5 +33,6 @@ struct ImportResult
 
 // "iCalendarから読み込み..." after its dialogs: reads the file and adds its notes. Nullopt,
 // with the store unchanged, after a warning that says why the file cannot be read.
-std::optional<ImportResult>
-ImportCalendarFile(const QString &path, const CalendarImportOptions &options, EntryList &list);
+std::optional<ImportResult> ImportCalendarFile(const QString &path,
+                                               const CalendarImportOptions &options,
+                                               EntryList &list, const CalendarCodec &codec);

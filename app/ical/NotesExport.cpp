@@ -2,8 +2,6 @@
 
 #include "EntryList.h"
 #include "ICalendar.h"
-#include "TextFile.h"
-#include "Userfunc.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -99,15 +97,4 @@ ExportedCalendar ExportNotes(const QStringList &lines, const NotesExportOptions 
     }
     result.Text = CalendarText(calendar.get());
     return result;
-}
-
-int ExportNotesToFile(const QStringList &lines, const NotesExportOptions &options,
-                      const QString &path)
-{
-    const ExportedCalendar calendar = ExportNotes(lines, options);
-    if (!WriteFileAtomically(path, calendar.Text)) {
-        ShowErrorMessage(u" [%1] の保存に失敗しました"_s.arg(path));
-        return -1;
-    }
-    return calendar.Events;
 }

@@ -36,8 +36,3 @@ QString EntryKeyOfUid(const QString &uid);
 // An anniversary of 29 February starts in the first leap year from FromYear and recurs
 // by BYMONTH=2;BYMONTHDAY=29, which RFC 5545 keeps to leap years.
 ExportedCalendar ExportNotes(const QStringList &lines, const NotesExportOptions &options);
-
-// "iCalendarに書き出し..." after the save dialog: writes the calendar to the path (never a
-// half-written file). Returns the number of events, or -1 after telling the user.
-int ExportNotesToFile(const QStringList &lines, const NotesExportOptions &options,
-                      const QString &path);

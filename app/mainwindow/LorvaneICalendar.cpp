@@ -6,7 +6,7 @@
 #include "ICalExportDialog.h"
 #include "ICalImportDialog.h"
 #include "ImportIntoStore.h"
-#include "NotesExport.h"
+#include "NotesExportFile.h"
 #include "Userfunc.h"
 
 #include <QDir>
@@ -24,6 +24,10 @@ const QString kCalendarFilter = u"iCalendar (*.ics *.ICS)"_s;
 
 void TLorvaneForm::ICalExportBtnClick()
 {
+    // libical is loaded now, before the dialogs: without it nothing could be written.
+    const CalendarCodec *codec = LoadCalendarCodec();
+    if (codec == nullptr)
+        return;
     // The dialog starts at the years the dated notes span.
     int fromYear = Today.Year;
     int toYear = Today.Year;
@@ -47,7 +51,7 @@ void TLorvaneForm::ICalExportBtnClick()
     options.FromYear = range.FromYear();
     options.ToYear = range.ToYear();
     options.Captions = { TabStr[0], TabStr[1], TabStr[2] };
-    const int events = ExportNotesToFile(Store.Entries().Lines(), options, path);
+    const int events = ExportNotesToFile(Store.Entries().Lines(), options, path, *codec);
     if (events >= 0)
         ShowInfoMessage(u"%1件の予定を書き出しました"_s.arg(events));
 }
@@ -55,6 +59,9 @@ void TLorvaneForm::ICalExportBtnClick()
 // The lines read join the store like a merge; nothing is written until the normal save.
 void TLorvaneForm::ICalImportBtnClick()
 {
+    const CalendarCodec *codec = LoadCalendarCodec();
+    if (codec == nullptr)
+        return;
     const QString path = ChooseFile(this,
                                     { FileDialogKind::OpenExisting,
                                       u"iCalendarから読み込み"_s,
@@ -69,7 +76,7 @@ void TLorvaneForm::ICalImportBtnClick()
     if (choice.exec() != QDialog::Accepted)
         return;
     const std::optional<ImportResult> result
-        = ImportCalendarFile(path, choice.Options(), Store.Entries());
+        = ImportCalendarFile(path, choice.Options(), Store.Entries(), *codec);
     if (!result)
         return;
     if (result->Counts.Added > 0) {

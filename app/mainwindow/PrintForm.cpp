@@ -2,6 +2,8 @@
 
 #include "FileDialogs.h"
 #include "PrintDay.h"
+#include "PrinterModule.h"
+#include "ProgramModule.h"
 #include "Userfunc.h"
 #include "WeekPage.h"
 
@@ -13,9 +15,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -46,6 +45,18 @@ QString PdfName(const QList<PageRequest> &pages)
         break;
     }
     return first.Date.toString(u"yyyy-MM"_s) + u".pdf"_s;
+}
+
+// The print dialogs are loaded at the first print; null after telling the user why not.
+const PrinterModule *LoadPrinterModule()
+{
+    const auto entry = reinterpret_cast<PrinterModuleFunction>(
+        ProgramModuleEntry(kPrintModule, kPrinterModuleEntry));
+    if (entry == nullptr) {
+        ShowErrorMessage(ProgramModuleMissingText(u"印刷"_s, kPrintModule));
+        return nullptr;
+    }
+    return entry();
 }
 
 } // namespace
@@ -214,34 +225,31 @@ PrintOptions TPrintForm::CurrentOptions() const
     return options;
 }
 
-bool TPrintForm::PaintOn(QPrinter &printer) const
+bool TPrintForm::PaintOn(QPagedPaintDevice &device) const
 {
     const PrintOptions options = CurrentOptions();
     PrintCalendar calendar(m_source.Koyomi, m_source.Entries, m_source.Info, options.MoonHour);
-    return PaintPages(printer, PagesFor(options.Choices, m_source.Date), options, calendar);
+    return PaintPages(device, PagesFor(options.Choices, m_source.Date), options, calendar);
 }
 
 void TPrintForm::PrnPrintBtnClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(Choices().Orientation);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(u"印刷"_s);
-    if (dialog.exec() != QDialog::Accepted)
+    const PrinterModule *printer = LoadPrinterModule();
+    if (printer == nullptr)
         return;
-    if (!PaintOn(printer))
+    const PrintOutcome outcome = printer->PrintWithDialog(
+        this, Choices().Orientation, [this](QPagedPaintDevice &device) { return PaintOn(device); });
+    if (outcome == PrintOutcome::Failed)
         ShowErrorMessage(u"印刷できませんでした。"_s);
 }
 
 void TPrintForm::PrnPreviewBtnClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(Choices().Orientation);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(u"印刷プレビュー"_s);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *target) { PaintOn(*target); });
-    preview.exec();
+    const PrinterModule *printer = LoadPrinterModule();
+    if (printer == nullptr)
+        return;
+    printer->Preview(this, Choices().Orientation,
+                     [this](QPagedPaintDevice &device) { return PaintOn(device); });
 }
 
 void TPrintForm::PrnPdfBtnClick()

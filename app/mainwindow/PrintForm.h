@@ -17,7 +17,7 @@
 class KoyomiUnit;
 class QCheckBox;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class QRadioButton;
 class QSpinBox;
 
@@ -54,7 +54,7 @@ private:
     void ShowChoices(const PrintChoices &choices);
     void KindChanged();
     PrintOptions CurrentOptions() const;
-    bool PaintOn(QPrinter &printer) const;
+    bool PaintOn(QPagedPaintDevice &device) const;
 
     void PrnPrintBtnClick();
     void PrnPreviewBtnClick();

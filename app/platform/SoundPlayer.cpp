@@ -1,11 +1,13 @@
 #include "SoundPlayer.h"
 
+#include "ProgramModule.h"
+#include "SoundOutput.h"
+#include "Userfunc.h"
+
 #include <QApplication>
-#include <QAudioDevice>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 SoundPlayer::SoundPlayer(QObject *parent)
     : QObject(parent)
@@ -13,40 +15,42 @@ SoundPlayer::SoundPlayer(QObject *parent)
 
 SoundPlayer::~SoundPlayer() = default;
 
-// Without an audio output QSoundEffect reports neither an error nor an end, it just
-// stays "playing"; so the output is checked first and the bell rung instead.
 void SoundPlayer::Play(const QString &fileName)
 {
     if (fileName.isEmpty())
         return;
-    if (QMediaDevices::audioOutputs().isEmpty() || !QFileInfo(fileName).isFile()) {
+    // A file that is not there needs no audio libraries to be refused.
+    if (!QFileInfo(fileName).isFile()) {
         PlayDefault();
         return;
     }
-    // Playing is asynchronous, so the effect lives on; a new file replaces the old one.
-    if (Effect == nullptr) {
-        Effect = new QSoundEffect(this);
-        connect(Effect, &QSoundEffect::statusChanged, this, &SoundPlayer::OnStatusChanged);
-    }
-    Effect->stop();
-    const QUrl source = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
-    if (Effect->source() == source && Effect->status() == QSoundEffect::Ready) {
-        Effect->play();
+    SoundOutput *output = Output();
+    if (output == nullptr || !output->HasAudioOutput()) {
+        PlayDefault();
         return;
     }
-    Effect->setSource(source);
-    Effect->play();
+    output->Play(QFileInfo(fileName).absoluteFilePath());
+}
+
+// The module is loaded at the first sound; when it is missing the user is told once, and
+// every sound after that is the default one.
+SoundOutput *SoundPlayer::Output()
+{
+    if (m_output == nullptr && !m_moduleMissing) {
+        const auto create = reinterpret_cast<NewSoundOutputFunction>(
+            ProgramModuleEntry(kSoundModule, kNewSoundOutputEntry));
+        if (create != nullptr) {
+            m_output.reset(create([this] { PlayDefault(); }));
+        } else {
+            m_moduleMissing = true;
+            ShowWarningMessage(ProgramModuleMissingText(u"サウンドの再生"_s, kSoundModule));
+        }
+    }
+    return m_output.get();
 }
 
 void SoundPlayer::PlayDefault()
 {
     QApplication::beep();
     emit DefaultSoundPlayed();
-}
-
-// Files that are no PCM WAV fail only after loading began.
-void SoundPlayer::OnStatusChanged()
-{
-    if (Effect->status() == QSoundEffect::Error)
-        PlayDefault();
 }

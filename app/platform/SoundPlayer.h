@@ -1,11 +1,13 @@
 // Plays a WAV file without waiting for it; when it cannot be played (no audio output, no
-// such file, not a PCM WAV) the system's default sound plays instead.
+// such file, not a PCM WAV, no sound module) the system's default sound plays instead.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+#include <memory>
+
+class SoundOutput;
 
 class SoundPlayer : public QObject
 {
@@ -23,7 +25,8 @@ signals:
 
 private:
     void PlayDefault();
-    void OnStatusChanged();
+    SoundOutput *Output();
 
-    QSoundEffect *Effect = nullptr;
+    std::unique_ptr<SoundOutput> m_output;
+    bool m_moduleMissing = false;
 };

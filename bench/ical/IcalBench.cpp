@@ -4,7 +4,7 @@
 #include "EntryFixture.h"
 #include "EntryStore.h"
 #include "ImportIntoStore.h"
-#include "NotesExport.h"
+#include "NotesExportFile.h"
 #include "RatioReporter.h"
 #include "TextFile.h"
 #include "Userfunc.h"
@@ -61,7 +61,9 @@ void BM_LoadEntryFile(benchmark::State &state)
 void BM_ExportToFile(benchmark::State &state)
 {
     for (auto _ : state) {
-        if (ExportNotesToFile(g_fixture->Lines, g_fixture->Export, g_fixture->CalendarPath) < 0)
+        if (ExportNotesToFile(g_fixture->Lines, g_fixture->Export, g_fixture->CalendarPath,
+                              LinkedCalendarCodec())
+            < 0)
             std::abort();
     }
 }
@@ -70,7 +72,8 @@ void BM_ReadBackIntoStore(benchmark::State &state)
 {
     for (auto _ : state) {
         EntryList list;
-        if (!ImportCalendarFile(g_fixture->CalendarPath, g_fixture->Import, list))
+        if (!ImportCalendarFile(g_fixture->CalendarPath, g_fixture->Import, list,
+                                LinkedCalendarCodec()))
             std::abort();
         benchmark::DoNotOptimize(list.Count());
     }
@@ -124,9 +127,10 @@ int main(int argc, char **argv)
     g_fixture = &fixture;
 
     // The reading must give the store back, or the times compare different work.
-    const int events = ExportNotesToFile(fixture.Lines, fixture.Export, fixture.CalendarPath);
+    const int events = ExportNotesToFile(fixture.Lines, fixture.Export, fixture.CalendarPath,
+                                         LinkedCalendarCodec());
     EntryList back;
-    ImportCalendarFile(fixture.CalendarPath, fixture.Import, back);
+    ImportCalendarFile(fixture.CalendarPath, fixture.Import, back, LinkedCalendarCodec());
     QStringList sorted = back.Lines();
     KeyedLines::SortLines(sorted);
     if (sorted != fixture.Lines) {

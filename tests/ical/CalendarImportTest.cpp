@@ -206,8 +206,8 @@ TEST(CalendarImportTest, FilesThatAreNoCalendarChangeNothing)
         MessageRecorder messages;
         EntryList list;
         list.Assign({ u"0020240305=a"_s });
-        EXPECT_FALSE(
-            ImportCalendarFile(folder.Write(u"in.ics"_s, c.bytes), Range(kMarch1, kMarch31), list));
+        EXPECT_FALSE(ImportCalendarFile(folder.Write(u"in.ics"_s, c.bytes),
+                                        Range(kMarch1, kMarch31), list, LinkedCalendarCodec()));
         ASSERT_EQ(messages.Messages.size(), 1);
         EXPECT_EQ(messages.Messages[0].kind, ShownMessage::Kind::Warning);
         EXPECT_EQ(messages.Messages[0].text, c.message);

@@ -1,6 +1,6 @@
 // Other programs read what we write: Python's icalendar (with dateutil for the rules)
 // reads the exported notes and finds the same events.
-#include "NotesExport.h"
+#include "NotesExportFile.h"
 
 #include "TestFolder.h"
 
@@ -51,7 +51,7 @@ TEST(OtherReadersTest, PythonIcalendarFindsTheExportedNotes)
     options.Captions = { u"予定1"_s, u"予定2"_s, u"記念日"_s };
     TestFolder folder;
     const QString path = folder.FilePath(u"notes.ics"_s);
-    ASSERT_EQ(ExportNotesToFile(lines, options, path), 6);
+    ASSERT_EQ(ExportNotesToFile(lines, options, path, LinkedCalendarCodec()), 6);
 
     const QJsonObject calendar = ReadWithPython(path);
     EXPECT_EQ(calendar[u"name"_s].toString(), u"Lorvane"_s);

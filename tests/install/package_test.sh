@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder and packs it as a .deb, then checks what users and
 # Debian's tools see: every file in its place, libkoyomi by its soname and usable through
-# pkg-config, the staged programs finding their library, and no fault found by lintian,
-# desktop-file-validate or appstreamcli.
+# pkg-config, the staged programs finding their library and the program its modules, and no
+# fault found by lintian, desktop-file-validate or appstreamcli.
 # Usage: package_test.sh <build folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -40,6 +40,20 @@ done
 for size in 16 22 24 32 48 64 128 256; do
     icon=$root/share/icons/hicolor/${size}x$size/apps/lorvane.png
     [[ $(identify -format %wx%h "$icon" 2>/dev/null) == "${size}x$size" ]] || fail "icon $icon"
+done
+modules=(lorvane-sound lorvane-print lorvane-ical)
+for module in "${modules[@]}"; do
+    [[ -f $root/$libdir/lorvane/$module.so ]] || fail "module not installed: $prefix/$libdir/lorvane/$module.so"
+    # Everything the module needs is there, and its entry point is its only export.
+    unresolved=$(ldd -r "$root/$libdir/lorvane/$module.so" 2>&1 | grep -E 'not found|undefined symbol' || true)
+    [[ -z $unresolved ]] || fail "$module: $unresolved"
+    exports=$(nm -D --defined-only "$root/$libdir/lorvane/$module.so" | awk '$2 == "T" { print $3 }')
+    [[ $exports == Lorvane* && $exports != *$'\n'* ]] || fail "$module exports: $exports"
+done
+# What only the modules need is not linked into the program.
+linked=$(readelf -d "$root/bin/Lorvane")
+for library in libQt6Multimedia libQt6PrintSupport libical; do
+    [[ $linked != *"[$library"* ]] || fail "Lorvane links $library"
 done
 soname=$(objdump -p "$root/$libdir/libkoyomi.so.1" | awk '$1 == "SONAME" { print $2 }')
 [[ $soname == libkoyomi.so.1 ]] || fail "libkoyomi soname is '$soname'"
@@ -79,6 +93,27 @@ wait "$program" || fail "the staged Lorvane ended with $?"
 grep -q '^WinWidth=' "$work/config/Lorvane/Lorvane.INI" || fail "no settings in XDG_CONFIG_HOME"
 [[ -d $work/data/Lorvane ]] || fail "no data folder in XDG_DATA_HOME"
 
+echo "== the staged program loads a module at its first use, from the module folder"
+# Today's notice at start with a sound: the file is no WAV, so after loading the sound
+# module the default sound rings. Printing and iCalendar are not used, so not loaded.
+mkdir -p "$work/notice/config/Lorvane" "$work/notice/data/Lorvane"
+mkdir -m 0700 "$work/notice/runtime"
+echo "not a sound" >"$work/notice/chime.wav"
+printf '[Option]\r\nMsgShow=1\r\nMsgSound=%s\r\n' "$work/notice/chime.wav" \
+    >"$work/notice/config/Lorvane/Lorvane.INI"
+printf '00%s=today\r\n' "$(date +%Y%m%d)" >"$work/notice/data/Lorvane/LV_DATA.TXT"
+XDG_RUNTIME_DIR=$work/notice/runtime XDG_CONFIG_HOME=$work/notice/config \
+    XDG_DATA_HOME=$work/notice/data QT_QPA_PLATFORM=offscreen "$root/bin/Lorvane" &
+program=$!
+mapped() { grep -q "$1" "/proc/$program/maps" 2>/dev/null; }
+for ((i = 0; i < 600; i++)); do mapped "$root/$libdir/lorvane/lorvane-sound.so" && break; sleep 0.1; done
+mapped "$root/$libdir/lorvane/lorvane-sound.so" || { kill -KILL "$program"; fail "the staged Lorvane did not load its sound module"; }
+for library in lorvane-print lorvane-ical libQt6PrintSupport libical; do
+    mapped "/$library" && { kill -KILL "$program"; fail "the staged Lorvane loaded $library before its use"; }
+done
+kill -KILL "$program"
+wait "$program" 2>/dev/null || true
+
 echo "== desktop entry and AppStream metainfo"
 desktop-file-validate "$root/share/applications/lorvane.desktop"
 appstreamcli validate --no-net "$root/share/metainfo/jp.lorvane.Lorvane.metainfo.xml"
@@ -92,6 +127,9 @@ deb=$(ls "$work"/package/lorvane_*.deb)
 contents=$(dpkg-deb -c "$deb")
 [[ $contents == *" ./usr/$libdir/libkoyomi.so.1 -> libkoyomi.so.1.0.0"* ]] \
     || fail "the package lacks libkoyomi.so.1"
+for module in "${modules[@]}"; do
+    [[ $contents == *" ./usr/$libdir/lorvane/$module.so"* ]] || fail "the package lacks $module"
+done
 
 echo "== lintian"
 lintian --no-tag-display-limit "$deb" 2>&1 | grep -v '^running with root privileges' | tee "$work/lintian.out" || true

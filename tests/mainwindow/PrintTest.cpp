@@ -118,3 +118,45 @@ TEST_F(WindowTest, PrintWindowKeepsItsChoicesAndSavesTheYearPage)
     EXPECT_TRUE(settings.contains("Landscape=1"));
     EXPECT_TRUE(settings.contains("Wareki=0"));
 }
+
+// The printer's dialog and the preview come from the print module, loaded at this first use.
+TEST_F(WindowTest, PrintWindowOpensThePrintDialogAndThePreviewOfItsPages)
+{
+    WriteSettings(u"[Test]\r\nDebugTime=2025/02/10 10:00:00\r\n"_s);
+    auto form = Start();
+    QStringList seen;
+    // Each dialog the print window opens is noted and closed.
+    const auto closeNextDialog = [&seen] {
+        QTimer::singleShot(0, [&seen] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            const QString className = QString::fromLatin1(dialog->metaObject()->className());
+            seen << className + u' ' + dialog->windowTitle();
+            if (className == u"QPrintPreviewDialog"_s) {
+                bool hasPages = false;
+                for (QWidget *child : dialog->findChildren<QWidget *>())
+                    hasPages
+                        |= qstrcmp(child->metaObject()->className(), "QPrintPreviewWidget") == 0;
+                EXPECT_TRUE(hasPages);
+                const QString shots = qEnvironmentVariable("LV_SCREENSHOT_DIR");
+                if (!shots.isEmpty())
+                    dialog->grab().save(shots + u"/print-preview.png"_s);
+            }
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+    };
+    QTimer::singleShot(0, [&] {
+        auto *printForm = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(printForm, nullptr);
+        closeNextDialog();
+        FindControl<QPushButton>(*printForm, u"PrnPreviewBtn"_s)->click();
+        closeNextDialog();
+        FindControl<QPushButton>(*printForm, u"PrnPrintBtn"_s)->click();
+        FindControl<QPushButton>(*printForm, u"PrnCloseBtn"_s)->click();
+    });
+    FindControl<QAction>(*form, u"PrintAction"_s)->trigger();
+    EXPECT_EQ(seen,
+              (QStringList { u"QPrintPreviewDialog 印刷プレビュー"_s, u"QPrintDialog 印刷"_s }));
+    EXPECT_TRUE(Messages.Messages.isEmpty());
+    ASSERT_TRUE(form->close());
+}

@@ -1,0 +1,7 @@
+#include "CalendarCodec.h"
+
+const CalendarCodec &LinkedCalendarCodec()
+{
+    static constexpr CalendarCodec codec = { &ReadCalendar, &ExportNotes };
+    return codec;
+}

@@ -21,6 +21,11 @@ FileStamp TakeFileStamp(const QString &path)
     return stamp;
 }
 
+FileStamp StampOfContent(QByteArrayView content)
+{
+    return { true, content.size(), QCryptographicHash::hash(content, QCryptographicHash::Sha256) };
+}
+
 void FileChangeGuard::Remember(const QString &path, const FileStamp &stamp)
 {
     m_stamps.insert(path, stamp);

@@ -20,6 +20,9 @@ struct FileStamp
 
 // Reads the whole file; an unreadable file counts as missing.
 FileStamp TakeFileStamp(const QString &path);
+// The stamp of a file holding these bytes: a reader that has the bytes already hashes
+// exactly what it loaded.
+FileStamp StampOfContent(QByteArrayView content);
 
 class FileChangeGuard
 {

@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "ByteLines.h"
 #include "Windows31J.h"
 
 #include <QFile>
@@ -145,78 +146,6 @@ QString DecodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return text;
 }
 
-// Calls lineFound(view) for each line of the bytes; CR, LF and CR LF end a line, and a
-// final break does not start another. Safe on Windows-31J and UTF-8: neither has CR or LF
-// inside a character.
-template<typename LineFound> void ForEachByteLine(QByteArrayView bytes, LineFound lineFound)
-{
-    const char *p = bytes.data();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const char *stop = p;
-        while (stop < end && *stop != '\r' && *stop != '\n')
-            ++stop;
-        lineFound(QByteArrayView(p, stop - p));
-        if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n')
-            ++stop;
-        p = stop + 1;
-    }
-}
-
-qsizetype CountLineBreaks(QByteArrayView bytes)
-{
-    qsizetype count = 0;
-    for (const char c : bytes)
-        count += c == '\n' || c == '\r';
-    return count;
-}
-
-// Decodes line by line through one scratch buffer, so that every line is allocated once
-// at its exact size.
-QStringList DecodeByteLines(QByteArrayView bytes, TextEncoding encoding)
-{
-    QStringList lines;
-    lines.reserve(CountLineBreaks(bytes) + 1);
-    QString scratch;
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless
-                            | QStringConverter::Flag::ConvertInitialBom);
-    ForEachByteLine(bytes, [&](QByteArrayView line) {
-        if (encoding == TextEncoding::Ansi) {
-            scratch.resize(0);
-            Windows31J::AppendDecoded(scratch, line);
-        } else {
-            scratch.resize(line.size());
-            const QChar *end = utf8.appendToBuffer(scratch.data(), line);
-            scratch.truncate(end - scratch.constData());
-        }
-        lines.append(QString(scratch.constData(), scratch.size()));
-    });
-    return lines;
-}
-
-// The lines of a whole file's bytes and the encoding they were read in.
-QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding)
-{
-    *encoding = DetectEncoding(bytes);
-    const QByteArrayView body = bytes.sliced(BomOf(*encoding).size());
-    switch (*encoding) {
-    case TextEncoding::Ansi:
-    case TextEncoding::Utf8:
-        return DecodeByteLines(body, *encoding);
-    case TextEncoding::Utf8Bom:
-        // Invalid bytes after the mark are decoded as a whole, so that their replacement
-        // characters do not depend on where the lines break.
-        if (ScanUtf8(body).Valid)
-            return DecodeByteLines(body, *encoding);
-        break;
-    case TextEncoding::Utf16Le:
-    case TextEncoding::Utf16Be:
-        break;
-    }
-    return SplitLines(DecodeWith(UnicodeOf(*encoding), body));
-}
-
 // Bytes in this encoding would be taken for another one when read back.
 bool ReadsAsAnotherEncoding(const QByteArray &ansi)
 {
@@ -319,6 +248,28 @@ TextEncoding DetectEncoding(QByteArrayView bytes)
     return scan.Valid && scan.MultiByte ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
+QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding)
+{
+    *encoding = DetectEncoding(bytes);
+    const QByteArrayView body = bytes.sliced(BomOf(*encoding).size());
+    switch (*encoding) {
+    case TextEncoding::Ansi:
+        return DecodeByteLines(body, ByteLineEncoding::Windows31J);
+    case TextEncoding::Utf8:
+        return DecodeByteLines(body, ByteLineEncoding::Utf8);
+    case TextEncoding::Utf8Bom:
+        // Invalid bytes after the mark are decoded as a whole, so that their replacement
+        // characters do not depend on where the lines break.
+        if (ScanUtf8(body).Valid)
+            return DecodeByteLines(body, ByteLineEncoding::Utf8);
+        break;
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Utf16Be:
+        break;
+    }
+    return SplitLines(DecodeWith(UnicodeOf(*encoding), body));
+}
+
 QString DecodeText(const QByteArray &bytes)
 {
     const TextEncoding encoding = DetectEncoding(bytes);
@@ -355,10 +306,10 @@ QStringList SplitLines(const QString &text)
     return lines;
 }
 
-TextFileContent ReadTextFile(const QString &path)
+FileBytes ReadFileBytes(const QString &path)
 {
-    TextFileContent content;
-    QByteArray bytes;
+    FileBytes content;
+    QByteArray &bytes = content.Bytes;
 #ifdef Q_OS_WIN
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
         content.Result = TextFileContent::NotAFile;
@@ -405,8 +356,17 @@ TextFileContent ReadTextFile(const QString &path)
     ::close(fd);
     bytes.truncate(filled);
 #endif
-    content.Lines = DecodeLines(bytes, &content.Encoding);
     content.Result = TextFileContent::Read;
+    return content;
+}
+
+TextFileContent ReadTextFile(const QString &path)
+{
+    TextFileContent content;
+    FileBytes file = ReadFileBytes(path);
+    content.Result = file.Result;
+    if (file.Result == TextFileContent::Read)
+        content.Lines = DecodeLines(file.Bytes, &content.Encoding);
     return content;
 }
 

@@ -34,6 +34,10 @@ QString DecodeText(const QByteArray &bytes);
 // like.
 QString DecodeWindows31J(QByteArrayView bytes);
 
+// The lines of a whole file's bytes, in the encoding DetectEncoding finds, which is given
+// back: the same characters as DecodeText.
+QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding);
+
 // Splits at CR, LF and CR LF. A final line break does not start another line; an empty
 // text has no lines.
 QStringList SplitLines(const QString &text);
@@ -52,6 +56,13 @@ struct TextFileContent
 };
 // Only regular files are read, so that a device or a pipe neither blocks nor fills memory.
 TextFileContent ReadTextFile(const QString &path);
+// The bytes of a file read by the same rules, for callers that also hash them.
+struct FileBytes
+{
+    TextFileContent::Status Result = TextFileContent::CannotRead;
+    QByteArray Bytes;
+};
+FileBytes ReadFileBytes(const QString &path);
 // The lines alone; nullopt when the file was not read.
 std::optional<QStringList> ReadTextLines(const QString &path);
 

@@ -195,10 +195,16 @@ const CodeTable &TheCodeTable()
 
 void AppendDecoded(QString &out, QByteArrayView bytes)
 {
-    const DecodeTables &t = TheDecodeTables();
     const qsizetype start = out.size();
     out.resize(start + bytes.size()); // never more characters than bytes
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data()) + start;
+    char16_t *begin = reinterpret_cast<char16_t *>(out.data());
+    out.truncate(Decode(begin + start, bytes) - begin);
+}
+
+char16_t *Decode(char16_t *out, QByteArrayView bytes)
+{
+    const DecodeTables &t = TheDecodeTables();
+    char16_t *dst = out;
     const auto *src = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = src + bytes.size();
     while (src < end) {
@@ -213,7 +219,7 @@ void AppendDecoded(QString &out, QByteArrayView bytes)
             *dst++ = kReplacement; // a lead byte without its trail
         }
     }
-    out.truncate(dst - reinterpret_cast<const char16_t *>(out.constData()));
+    return dst;
 }
 
 bool AppendEncoded(QByteArray &out, QStringView text)

@@ -14,6 +14,8 @@ namespace Windows31J {
 // Appends the text of the bytes. A lead byte without its trail (a truncated last character
 // included) and an unassigned pair each become one U+FFFD.
 void AppendDecoded(QString &out, QByteArrayView bytes);
+// The same into a buffer of at least bytes.size() units; returns the end of what it wrote.
+char16_t *Decode(char16_t *out, QByteArrayView bytes);
 
 // Appends the bytes of the text; false, with `out` partly written, at the first character
 // that Windows-31J cannot hold so that it reads back unchanged. The seven JIS look-alikes

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+
 #include <sys/stat.h>
 
 DiskIdentity TakeDiskIdentity(const QString &path)
@@ -35,14 +37,20 @@ EntryFileRead ReadEntryFile(const QString &path)
     EntryFileRead read;
     read.Path = AbsolutePath(path);
     read.Identity = TakeDiskIdentity(path);
-    read.Stamp = TakeFileStamp(path);
     read.Exists = !path.isEmpty() && QFileInfo::exists(path);
     if (!read.Exists)
         return read;
-    TextFileContent content = ReadTextFile(path);
-    read.Result = content.Result;
-    read.Encoding = content.Encoding;
-    read.Entries.Assign(std::move(content.Lines));
+    FileBytes file = ReadFileBytes(path);
+    read.Result = file.Result;
+    if (file.Result != TextFileContent::Read)
+        return read;
+    // The stamp is of the very bytes loaded, hashed while they are decoded.
+    std::future<FileStamp> stamp
+        = std::async(std::launch::async, [&file] { return StampOfContent(file.Bytes); });
+    QStringList lines = DecodeLines(file.Bytes, &read.Encoding);
+    read.Stamp = stamp.get();
+    file.Bytes = {};
+    read.Entries.Assign(std::move(lines));
     return read;
 }
 

@@ -30,30 +30,41 @@ template<typename LineFound> void ForEachByteLine(QByteArrayView bytes, LineFoun
     }
 }
 
-qsizetype CountLineBreaks(QByteArrayView bytes)
+// The lines ForEachByteLine finds.
+qsizetype CountLines(QByteArrayView bytes)
 {
-    return std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
+    qsizetype count = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        count += c == '\n' || (c == '\r' && (i + 1 == size || bytes[i + 1] != '\n'));
+    }
+    const char last = size > 0 ? bytes[size - 1] : '\n';
+    return count + (last != '\n' && last != '\r');
 }
 
-// Decodes through one scratch buffer, so that every line is allocated once at its exact
-// size.
-QStringList DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding)
+// Decodes the lines into one block of characters that they share, each line followed by
+// a 0 so that utf16() needs no copy; saves an allocation per line. A line changed later
+// detaches as any shared QString does, and the block goes when its last line goes.
+void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *out)
 {
-    QStringList lines;
-    lines.reserve(CountLineBreaks(bytes) + 1);
-    QString scratch;
+    // One character and the 0 in place of the break at most per byte of a line; the last
+    // line may lack its break.
+    QString::DataPointer block(QTypedArrayData<char16_t>::allocate(bytes.size() + 1));
+    char16_t *at = block.data();
     QStringDecoder utf8(QStringConverter::Utf8,
                         QStringConverter::Flag::Stateless
                             | QStringConverter::Flag::ConvertInitialBom);
     ForEachByteLine(bytes, [&](QByteArrayView line) {
-        scratch.resize(line.size());
-        const QChar *end = encoding == ByteLineEncoding::Windows31J
-            ? reinterpret_cast<const QChar *>(
-                Windows31J::Decode(reinterpret_cast<char16_t *>(scratch.data()), line))
-            : utf8.appendToBuffer(scratch.data(), line);
-        lines.append(QString(scratch.constData(), end - scratch.constData()));
+        char16_t *const begin = at;
+        at = encoding == ByteLineEncoding::Windows31J
+            ? Windows31J::Decode(begin, line)
+            : reinterpret_cast<char16_t *>(
+                utf8.appendToBuffer(reinterpret_cast<QChar *>(begin), line));
+        *at++ = 0;
+        block.d_ptr()->ref();
+        *out++ = QString(QString::DataPointer(block.d_ptr(), begin, at - 1 - begin));
     });
-    return lines;
 }
 
 // The first line start at or after offset: past the next CR, LF or CR LF.
@@ -101,21 +112,19 @@ QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encodi
     }
     pieces.push_back(bytes.sliced(start));
 
-    // The first piece on this thread, the others each on its own.
-    std::vector<QStringList> decoded(pieces.size());
+    // Each piece fills its own part of the list: the first on this thread, the others
+    // each on its own.
+    std::vector<qsizetype> firstLine { 0 };
+    for (const QByteArrayView piece : pieces)
+        firstLine.push_back(firstLine.back() + CountLines(piece));
+    QStringList lines(firstLine.back());
+    QString *const out = lines.data();
     std::vector<std::thread> workers;
-    for (size_t i = 1; i < pieces.size(); ++i)
-        workers.emplace_back([&, i] { decoded[i] = DecodePiece(pieces[i], encoding); });
-    decoded[0] = DecodePiece(pieces[0], encoding);
+    for (size_t i = 1; i < pieces.size(); ++i) {
+        workers.emplace_back([&, i] { DecodePiece(pieces[i], encoding, out + firstLine[i]); });
+    }
+    DecodePiece(pieces[0], encoding, out);
     for (std::thread &worker : workers)
         worker.join();
-
-    QStringList lines = std::move(decoded[0]);
-    qsizetype total = 0;
-    for (const QStringList &piece : decoded)
-        total += piece.size();
-    lines.reserve(total);
-    for (size_t i = 1; i < decoded.size(); ++i)
-        std::move(decoded[i].begin(), decoded[i].end(), std::back_inserter(lines));
     return lines;
 }

@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -95,6 +96,52 @@ TEST(ByteLinesTest, LargeInputsReadInPiecesAsWhole)
         const QStringList pieces = DecodeByteLines(bytes, ByteLineEncoding::Windows31J);
         EXPECT_EQ(pieces, DecodeByteLinesCutNear(bytes, ByteLineEncoding::Windows31J, {}));
         EXPECT_EQ(pieces, SplitLines(DecodeWindows31J(bytes)));
+    }
+}
+
+// Lines share one block of characters; each must still behave as a string of its own.
+TEST(ByteLinesTest, LinesChangeAloneAndEndInZero)
+{
+    const QByteArray bytes = "0120240101=\x93\xfa\x96\x7b\r\nab\r\n\r\ncd\nlast";
+    const std::vector<std::pair<const char *, std::function<void(QString &)>>> changes = {
+        { "append", [](QString &s) { s.append(QString(40, u'y')); } },
+        { "append short", [](QString &s) { s += u'z'; } },
+        { "prepend", [](QString &s) { s.prepend(u"12345"_s); } },
+        { "insert", [](QString &s) { s.insert(1, QString(30, u'i')); } },
+        { "replace", [](QString &s) { s.replace(0, 1, QString(30, u'r')); } },
+        { "grow", [](QString &s) { s.resize(s.size() + 50, u'g'); } },
+        { "shrink", [](QString &s) { s.truncate(1); } },
+        { "write", [](QString &s) { s.fill(u'w'); } },
+        { "reserve",
+          [](QString &s) {
+              s.reserve(100);
+              s.append(QString(90, u'q'));
+          } },
+        { "squeeze", [](QString &s) { s.squeeze(); } },
+        { "cut front",
+          [](QString &s) {
+              s.remove(0, 1);
+              s.append(QString(20, u'c'));
+          } },
+    };
+    for (const auto &[name, change] : changes) {
+        for (const bool alone : { false, true }) {
+            QStringList lines = DecodeByteLines(bytes, ByteLineEncoding::Windows31J);
+            const QStringList before = lines;
+            QString expected(lines[1].constData(), lines[1].size()); // a copy of its own
+            change(expected);
+            QString changed = lines[1];
+            if (alone)
+                lines.clear(); // the only string left on the block
+            change(changed);
+            EXPECT_EQ(changed, expected) << name;
+            EXPECT_EQ(changed.utf16()[changed.size()], 0) << name;
+            if (!alone) {
+                EXPECT_EQ(lines, before) << name;
+                for (const QString &line : lines)
+                    EXPECT_EQ(line.utf16()[line.size()], 0) << name;
+            }
+        }
     }
 }
 

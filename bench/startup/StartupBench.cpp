@@ -87,12 +87,15 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// A portable copy of the program and its library, with the notes, in a folder of its own:
-// the settings file beside it keeps its settings and data there, out of the user's folders.
+// A portable copy of the program, its library and its modules, with the notes, in a folder
+// of its own: the settings file beside it keeps its settings and data there, out of the
+// user's folders.
 QString InstallProgram(const QTemporaryDir &dir)
 {
     const QFileInfo program(QString::fromUtf8(LV_PROGRAM));
-    for (const QString &name : { program.fileName(), u"libkoyomi.so"_s }) {
+    QStringList files = program.dir().entryList({ u"lorvane-*.so"_s }, QDir::Files);
+    files << program.fileName() << u"libkoyomi.so"_s;
+    for (const QString &name : std::as_const(files)) {
         const QString source = program.dir().filePath(name);
         if (!QFile::copy(source, dir.filePath(name))) {
             std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));

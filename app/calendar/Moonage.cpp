@@ -1,9 +1,10 @@
 #include "Moonage.h"
 
+#include "DegreeCosine.h"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <iterator>
 #include <limits>
 
@@ -84,7 +85,6 @@ constexpr MoonTerm kMoonTerms[] = {
 // clang-format on
 static_assert(std::size(kMoonTerms) == 61);
 
-constexpr long double kRadiansPerDegree = 0.017453292519943295769L;
 constexpr long double kJ2000 = 51544.5L; // MJD of 2000-01-01 12:00
 constexpr long double kDynamicalOffset = 0.00074074L; // 64 s, dynamical minus universal time
 constexpr long double kJstOffset = 0.375L; // 9 h
@@ -100,66 +100,15 @@ long double Reduce360(long double degrees)
     return r;
 }
 
-// The remainder of degrees / 360 with the sign of degrees, exactly as fmod gives it. The
-// nearest whole number of turns comes from adding and taking off 1.5 × 2^63, which rounds a
-// long double to an integer without switching the x87 rounding mode as trunc must; each
-// product and difference below is exact, so one turn more or less is all that needs a
-// correction. A sixth of the cost of trunc, a twentieth of the library call.
-long double WholeTurnsOff(long double degrees)
-{
-    constexpr long double kRoundingShift = 0x1.8p63L;
-    constexpr long double kLargestTurns = 0x1p52L; // turns × 360 and r stay exact below this
-    const long double estimate = degrees * (1.0L / 360);
-    if (!(std::fabs(estimate) < kLargestTurns))
-        return std::fmod(degrees, 360.0L); // far out of range, infinite or NaN
-    long double turns = estimate + kRoundingShift - kRoundingShift;
-    long double r = degrees - turns * 360;
-    if (degrees >= 0 ? r < 0 : r > 0) {
-        turns -= degrees >= 0 ? 1 : -1;
-        r = degrees - turns * 360;
-    }
-    return r == 0 ? std::copysign(0.0L, degrees) : r;
-}
-
-// round(degrees / 90) for |degrees| < 360, halves away from zero, with neither the division
-// nor the library call. The thresholds are exact: no long double lies between 45 (135, 225,
-// 315) and the least value whose quotient by 90 rounds up to 0.5 (1.5, 2.5, 3.5).
-int QuadrantOf(long double degrees)
-{
-    if (degrees >= 0)
-        return degrees < 45 ? 0 : degrees < 135 ? 1 : degrees < 225 ? 2 : degrees < 315 ? 3 : 4;
-    return degrees > -45 ? 0 : degrees > -135 ? -1 : degrees > -225 ? -2 : degrees > -315 ? -3 : -4;
-}
-
-// Cosine and sine of an angle in degrees. Whole turns and quadrants are taken off in degrees,
-// where the subtraction is exact, so the library's functions only see |x| ≤ π/4: their own
-// reduction of larger long double arguments costs several times the whole series.
-long double QuadrantCos(long double degrees, int quarterTurns)
-{
-    const long double turn = WholeTurnsOff(degrees);
-    const int quadrant = QuadrantOf(turn);
-    const long double r = (turn - quadrant * 90) * kRadiansPerDegree;
-    switch (((quadrant + quarterTurns) % 4 + 4) % 4) {
-    case 0:
-        return std::cos(r);
-    case 1:
-        return -std::sin(r);
-    case 2:
-        return -std::cos(r);
-    default:
-        return std::sin(r);
-    }
-}
-
 long double CosDeg(long double degrees)
 {
-    return QuadrantCos(degrees, 0);
+    return DegreeCosine(degrees, 0);
 }
 
 // sin x = cos(x − 90°): one quarter turn back.
 long double SinDeg(long double degrees)
 {
-    return QuadrantCos(degrees, -1);
+    return DegreeCosine(degrees, -1);
 }
 
 // Brings an unreduced difference of longitudes into [−180, 180].

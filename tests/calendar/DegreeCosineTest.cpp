@@ -1,0 +1,127 @@
+#include "DegreeCosine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace {
+
+constexpr long double kRadiansPerDegree = 0.017453292519943295769L;
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+
+// What the series took before: the library's cosl or sinl of the same radian argument, whole
+// turns taken off by fmod and quarter turns by rounding halves away from zero.
+long double LibraryCosine(long double degrees, int quarterTurns)
+{
+    const long double turn = std::fmod(degrees, 360.0L);
+    const long double quadrant = std::round(turn / 90);
+    const long double r = (turn - quadrant * 90) * kRadiansPerDegree;
+    switch (((static_cast<int>(quadrant) + quarterTurns) % 4 + 4) % 4) {
+    case 0:
+        return std::cos(r);
+    case 1:
+        return -std::sin(r);
+    case 2:
+        return -std::cos(r);
+    default:
+        return std::sin(r);
+    }
+}
+
+int UnitsApart(long double a, long double b)
+{
+    int units = 0;
+    for (long double x = a; x != b && units < 3; x = std::nextafter(x, b))
+        ++units;
+    return units;
+}
+
+struct ArgumentFamily
+{
+    const char *name;
+    long double (*next)(std::mt19937_64 &random);
+};
+
+long double Uniform(std::mt19937_64 &random, long double low, long double high)
+{
+    return low + (high - low) * static_cast<long double>(random() >> 11) * 0x1p-53L;
+}
+
+// Within a few ulps of a multiple of 45°, the multiples themselves included: where the
+// quadrant changes and where cos and sin of the rounded argument differ.
+long double NearEighthTurn(std::mt19937_64 &random)
+{
+    long double x
+        = static_cast<long double>(static_cast<std::int64_t>(random() % 4000001) - 2000000) * 45;
+    const int steps = static_cast<int>(random() % 9) - 4;
+    for (int i = 0; i < std::abs(steps); ++i)
+        x = std::nextafter(x, steps > 0 ? kInfinity : -kInfinity);
+    return x;
+}
+
+const ArgumentFamily kFamilies[] = {
+    // Rate × T + Phase of the series' fastest terms over the years 1 … 9999.
+    { "SeriesArguments", [](std::mt19937_64 &r) { return Uniform(r, -5e7L, 5e7L); } },
+    { "WithinAQuarterTurn", [](std::mt19937_64 &r) { return Uniform(r, -50, 50); } },
+    { "NearZero", [](std::mt19937_64 &r) { return Uniform(r, -1e-3L, 1e-3L); } },
+    { "NearEighthTurns", NearEighthTurn },
+};
+
+void PrintTo(const ArgumentFamily &family, std::ostream *os)
+{
+    *os << family.name;
+}
+
+class DegreeCosineTest : public testing::TestWithParam<ArgumentFamily>
+{
+};
+
+// The moon's searches depend on every bit of the series: the values must be the library's
+// but in rare last-bit cases, and never further off.
+TEST_P(DegreeCosineTest, AgreesWithTheLibrary)
+{
+    std::mt19937_64 random(20261218);
+    constexpr int kCount = 200000;
+    int differing = 0;
+    for (int i = 0; i < kCount; ++i) {
+        const long double degrees = GetParam().next(random);
+        for (const int quarterTurns : { 0, -1 }) {
+            const long double expected = LibraryCosine(degrees, quarterTurns);
+            const int units = UnitsApart(DegreeCosine(degrees, quarterTurns), expected);
+            ASSERT_LE(units, 1) << static_cast<double>(degrees) << " " << quarterTurns;
+            differing += units;
+        }
+    }
+    EXPECT_LT(differing, 2 * kCount / 250); // measured: one in about 520
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DegreeCosineTest, testing::ValuesIn(kFamilies),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST(DegreeCosine, QuarterTurnsAndSigns)
+{
+    EXPECT_EQ(DegreeCosine(0, 0), 1);
+    EXPECT_EQ(DegreeCosine(180, 0), -1);
+    EXPECT_EQ(DegreeCosine(-360, 0), 1);
+    EXPECT_EQ(DegreeCosine(90, -1), 1); // sin 90°
+    EXPECT_EQ(DegreeCosine(-90, -1), -1);
+    EXPECT_EQ(DegreeCosine(270, -1), -1);
+    EXPECT_EQ(DegreeCosine(2778 * 360 + 30.0L, -1), DegreeCosine(30, -1));
+}
+
+TEST(DegreeCosine, OutOfRangeArguments)
+{
+    EXPECT_TRUE(std::isnan(DegreeCosine(std::numeric_limits<long double>::quiet_NaN(), 0)));
+    EXPECT_TRUE(std::isnan(DegreeCosine(kInfinity, 0)));
+    EXPECT_TRUE(std::isnan(DegreeCosine(-kInfinity, -1)));
+    // Beyond 2^52 quarter turns, where quarters × 90 is no longer exact: the library's
+    // reduction, still a cosine.
+    const long double huge = 0x1p62L * 90 + 2048 * 45;
+    EXPECT_NEAR(static_cast<double>(DegreeCosine(huge, 0)),
+                static_cast<double>(std::cos(std::fmod(huge, 360.0L) * kRadiansPerDegree)), 1e-15);
+}
+
+} // namespace

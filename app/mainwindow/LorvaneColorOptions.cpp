@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "OwnerDrawItems.h"
 #include "PageControl.h"
+#include "ResourcePixmap.h"
 #include "ScreenPixel.h"
 #include "TabControl.h"
 #include "Userfunc.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -121,7 +123,7 @@ QWidget *TLorvaneForm::CreateColorOptionPage()
     SpuitImage = new QLabel(SpuitPanel);
     SpuitImage->setObjectName(u"SpuitImage"_s);
     SpuitImage->setGeometry(1, 1, 20, 20);
-    SpuitImage->setPixmap(QPixmap(u":/cursors/spuit_tool.png"_s)
+    SpuitImage->setPixmap(ResourcePixmap(u":/cursors/spuit_tool.png"_s)
                               .scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     SpuitImage->setToolTip(u"押したまま画面上の色を拾います"_s);
     new SpuitMouseFilter(
@@ -179,7 +181,8 @@ void TLorvaneForm::SpuitImageMouseDown(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || OptColListBox->currentRow() < 0)
         return;
     SpuitImage->hide();
-    QGuiApplication::setOverrideCursor(SpuitCursor);
+    QGuiApplication::setOverrideCursor(
+        QCursor(ResourcePixmap(u":/cursors/spuit_tool.png"_s), 1, 30));
     // The panel keeps the mouse, so the release anywhere on the screen comes back here.
     SpuitPanel->grabMouse();
     SpuitTimer->start();

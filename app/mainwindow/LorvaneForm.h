@@ -17,7 +17,6 @@
 #include "NoticeContext.h"
 #include "ProgramLocation.h"
 
-#include <QCursor>
 #include <QFont>
 #include <QMainWindow>
 
@@ -146,6 +145,7 @@ private:
     void FormCloseQuery(bool &canClose);
     void FormClose();
     void FormDestroy();
+    HelpViewer &HelpWindow();
     void HelpActionExecute();
     void CloseActionExecute();
     void UrlLabelClick();
@@ -272,9 +272,11 @@ private:
     QWidget *CreateNoticeOptionPage();
     QWidget *CreateOtherOptionPage();
     QWidget *CreateVersionPage();
+    void BuildVersionPage(QWidget *page);
     QWidget *CreateColorOptionPage();
     QWidget *CreateFontOptionPage();
     QWidget *CreateShortCutPage();
+    void CreateShortCutControls(QWidget *page);
     void SetUpTabStyleComboBoxes();
     void FillColorAndFontLists();
     void FillShortCutPage();
@@ -450,7 +452,6 @@ private:
     std::unique_ptr<KoyomiUnit> Koyomi;
     mutable HolidayTable Holidays; // a cache of one year, rebuilt on lookup
     std::unique_ptr<CalendarTextSource> CalendarText;
-    QCursor SpuitCursor; // the eyedropper of the colour page
     CalendarDate Today;
     QTime TimeOfDay;
     MoonPhaseInfo CurrentMoon;
@@ -462,7 +463,7 @@ private:
     DataFilePrefetch *Prefetch = nullptr; // during construction only
     TTodayMsgForm *TodayMsgForm = nullptr;
     TModalScrForm *ModalScrForm = nullptr;
-    HelpViewer *Help = nullptr;
+    HelpViewer *Help = nullptr; // made on first use
     SoundPlayer *Sound = nullptr;
     FramePlacement *Placement = nullptr;
     InputMethodSwitch ImeSwitch;

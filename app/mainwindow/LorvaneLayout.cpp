@@ -4,9 +4,11 @@
 #include "ActionTable.h"
 #include "GradientStatusBar.h"
 #include "HelpTopics.h"
+#include "LazyPage.h"
 #include "PageControl.h"
 #include "PaintBox.h"
 #include "Panel.h"
+#include "ResourcePixmap.h"
 #include "StatusPane.h"
 #include "TabControl.h"
 
@@ -57,6 +59,9 @@ QCheckBox *NamedCheckBox(const QString &name, const QString &caption, QWidget *p
 }
 
 constexpr int kCalBottomButtonSize = 28;
+
+// The author's web page shown on the version page.
+constexpr QStringView kAuthorPage = u"https://lorvane.jp/";
 
 // The "..." button beside a path: just wide enough for its caption.
 QPushButton *BrowseButton(const QString &name, QWidget *parent)
@@ -510,10 +515,17 @@ QWidget *TLorvaneForm::CreateOtherOptionPage()
     return page;
 }
 
+// Built when first shown: its picture is the largest image the window reads.
 QWidget *TLorvaneForm::CreateVersionPage()
 {
-    auto *page = Named(new QWidget, u"VersionTabSheet"_s);
+    auto *page = new LazyPage(u"VersionTabSheet"_s,
+                              [this](QWidget *contents) { BuildVersionPage(contents); });
     SetHelpContext(page, kVersionHelp);
+    return page;
+}
+
+void TLorvaneForm::BuildVersionPage(QWidget *page)
+{
     auto *pageLayout = new QVBoxLayout(page);
     auto *panel = Named(new QFrame(page), u"VersionPanel"_s);
     panel->setFixedSize(280, 180);
@@ -533,7 +545,7 @@ QWidget *TLorvaneForm::CreateVersionPage()
     title->setGeometry(0, 16, 280, 34);
 
     auto *icon = Named(new QLabel(panel), u"IconImage"_s);
-    icon->setPixmap(QPixmap(u":/icons/lorvane.png"_s)
+    icon->setPixmap(ResourcePixmap(u":/icons/lorvane.png"_s)
                         .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setGeometry(128, 56, 32, 32);
 
@@ -543,16 +555,17 @@ QWidget *TLorvaneForm::CreateVersionPage()
     VersionLabel->setFont(smallFont);
     VersionLabel->setAlignment(Qt::AlignCenter);
     VersionLabel->setGeometry(0, 100, 280, 20);
+    VersionLabel->setText(u"Version "_s + QString::number(Version / 100.0, 'f', 2));
     UrlLabel = Named(new QLabel(panel), u"UrlLabel"_s);
     UrlLabel->setFont(smallFont);
     UrlLabel->setAlignment(Qt::AlignCenter);
     UrlLabel->setGeometry(0, 130, 280, 20);
     UrlLabel->setStyleSheet(u"color: aqua"_s);
     UrlLabel->setCursor(Qt::PointingHandCursor);
+    UrlLabel->setText(kAuthorPage.toString());
     UrlLabel->installEventFilter(this);
 
     pageLayout->addWidget(panel, 0, Qt::AlignCenter);
-    return page;
 }
 
 QWidget *TLorvaneForm::CreateOptionSheet()

@@ -59,9 +59,6 @@ void InitProgramResources()
 // Posted by FormShow; it arrives after the window has been painted.
 constexpr QEvent::Type kAfterShowEvent = QEvent::Type(QEvent::User + 1);
 
-// The author's web page shown on the version page.
-constexpr QStringView kAuthorPage = u"https://lorvane.jp/";
-
 // Room kept on screen for the title bar before the window manager has told its height.
 constexpr int kTitleBarAllowance = 32;
 
@@ -138,8 +135,6 @@ void TLorvaneForm::FormCreate()
     Version = VersionNumber();
     QDir::setCurrent(ProgramDir());
 
-    SpuitCursor = QCursor(QPixmap(u":/cursors/spuit_tool.png"_s), 1, 30);
-
     OfferSettingsLeftover();
     SettingsStore = std::make_unique<UsrIniFile>(Location.SettingsPath());
     UsrIniFile &ini = *SettingsStore;
@@ -173,9 +168,6 @@ void TLorvaneForm::FormCreate()
     SetUpMemoPages();
     RzPageControl1->SetCaption(RzPageControl1->IndexOf(FindSheet), PadTabCaption(u"検索"_s));
     RzPageControl1->SetCaption(RzPageControl1->IndexOf(OptSheet), PadTabCaption(u"設定"_s));
-
-    Help = new HelpViewer(u":/help"_s, this);
-    Help->setWindowFlag(Qt::Window);
 
     for (QAction *action : std::as_const(ActionList1))
         action->setShortcut(ReadShortCut(ini, action->objectName(), action->shortcut()));
@@ -262,9 +254,6 @@ void TLorvaneForm::FormShow()
     WekSplitter->setSizes({ buttonWidth, qMax(1, width() - calWidth - buttonWidth) });
     WekSplitterMoved();
 
-    UrlLabel->setText(kAuthorPage.toString());
-    VersionLabel->setText(u"Version "_s + QString::number(Version / 100.0, 'f', 2));
-
     PlaceDayMemos();
     ReadOptionWidgets();
     SetUpInputMethodOption();
@@ -285,7 +274,6 @@ void TLorvaneForm::FormShow()
     OptBackupDirEdit->setText(BackupDir);
 
     FillColorAndFontLists();
-    FillShortCutPage();
 
     MemRzTabControlChange();
     CalPanelResize();
@@ -411,11 +399,22 @@ void TLorvaneForm::FormDestroy()
     SettingsStore.reset();
 }
 
+// Made when help is first asked for.
+HelpViewer &TLorvaneForm::HelpWindow()
+{
+    if (Help == nullptr) {
+        Help = new HelpViewer(u":/help"_s, this);
+        Help->setWindowFlag(Qt::Window);
+    }
+    return *Help;
+}
+
 void TLorvaneForm::HelpActionExecute()
 {
-    Help->ShowContents();
-    Help->show();
-    Help->raise();
+    HelpViewer &help = HelpWindow();
+    help.ShowContents();
+    help.show();
+    help.raise();
 }
 
 void TLorvaneForm::CloseActionExecute()
@@ -490,9 +489,10 @@ void TLorvaneForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         QWidget *focused = QApplication::focusWidget();
-        Help->ShowTopic(HelpViewer::ContextOf(focused ? focused : this));
-        Help->show();
-        Help->raise();
+        HelpViewer &help = HelpWindow();
+        help.ShowTopic(HelpViewer::ContextOf(focused ? focused : this));
+        help.show();
+        help.raise();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "ModalScrForm.h"
 #include "ProgramLocation.h"
+#include "ResourcePixmap.h"
 #include "SettingsKeys.h"
 #include "SingleInstance.h"
 #include "TodayMsgForm.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <exception>
 
@@ -48,7 +50,7 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
     LoadQtTranslation(app);
     InstallFontSubstitutes();
     QApplication::setFont(DefaultApplicationFont());
-    QApplication::setWindowIcon(QIcon(u":/icons/lorvane.png"_s));
+    QApplication::setWindowIcon(QIcon(ResourcePixmap(u":/icons/lorvane.png"_s)));
 
     // Without its folders the program still shows the calendar; each save then says it failed.
     if (!location.MakeUserDirs())

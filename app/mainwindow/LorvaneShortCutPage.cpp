@@ -2,6 +2,7 @@
 // that compose a new one, "変更" with the check against the other commands, and "解除".
 #include "LorvaneForm.h"
 
+#include "LazyPage.h"
 #include "OwnerDrawItems.h"
 #include "ShortCutText.h"
 #include "TColor.h"
@@ -57,10 +58,18 @@ void DrawShortCutLine(QPainter &painter, const QString &line, bool selected, con
 
 } // namespace
 
+// Built when first shown; the list then shows the commands' shortcuts of that moment, which
+// only this page changes.
 QWidget *TLorvaneForm::CreateShortCutPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(u"Opt6TabSheet"_s);
+    return new LazyPage(u"Opt6TabSheet"_s, [this](QWidget *page) {
+        CreateShortCutControls(page);
+        FillShortCutPage();
+    });
+}
+
+void TLorvaneForm::CreateShortCutControls(QWidget *page)
+{
     auto *layout = new QGridLayout(page);
 
     CategoryComboBox = new QComboBox(page);
@@ -107,7 +116,6 @@ QWidget *TLorvaneForm::CreateShortCutPage()
     rightLayout->addStretch();
     layout->addWidget(right, 0, 1, 2, 1);
     layout->setColumnStretch(0, 1);
-    return page;
 }
 
 void TLorvaneForm::FillKeyNames(QComboBox *comboBox)
@@ -116,8 +124,8 @@ void TLorvaneForm::FillKeyNames(QComboBox *comboBox)
     comboBox->addItems(ShortCutKeyNames());
 }
 
-// FormShow: the listed commands and their categories; line 0 selected with the key and
-// modifier boxes still empty.
+// The listed commands and their categories; line 0 selected with the key and modifier boxes
+// still empty.
 void TLorvaneForm::FillShortCutPage()
 {
     QStringList hints;

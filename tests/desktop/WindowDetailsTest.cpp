@@ -1,6 +1,7 @@
 // Details of the main window that a user meets on a real desktop: the font dialog, menu
 // shortcuts, list rows, the web address without a browser, the input-method option.
 #include "AppSetup.h"
+#include "LazyPage.h"
 #include "LorvaneForm.h"
 #include "MessageRecorder.h"
 #include "PageControl.h"
@@ -101,6 +102,7 @@ TEST_F(WindowDetailsTest, MenuItemsShowTheirActionsShortcuts)
 TEST_F(WindowDetailsTest, ShortcutListRowsHoldALineOfTheOptionFont)
 {
     auto form = Start("[OptionFont]\r\nFontName=IPAPGothic\r\nFontSize=10\r\n");
+    form->findChild<LazyPage *>(u"Opt6TabSheet"_s)->Build();
     auto *list = form->findChild<QListWidget *>(u"ShortCutList"_s);
     ASSERT_GT(list->count(), 0);
     EXPECT_GE(list->visualItemRect(list->item(0)).height(), list->fontMetrics().lineSpacing());
@@ -112,6 +114,7 @@ TEST_F(WindowDetailsTest, WebAddressIsShownWhenNoBrowserOpens)
 {
     qputenv("PATH", "/nonexistent");
     auto form = Start();
+    form->findChild<LazyPage *>(u"VersionTabSheet"_s)->Build();
     auto *url = form->findChild<QLabel *>(u"UrlLabel"_s);
     QTest::mouseClick(url, Qt::LeftButton);
     ASSERT_EQ(Messages.Messages.size(), 1);

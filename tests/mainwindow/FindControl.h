@@ -2,6 +2,8 @@
 // are named; a missing control fails the test.
 #pragma once
 
+#include "LazyPage.h"
+
 #include <gtest/gtest.h>
 
 #include <QObject>
@@ -32,4 +34,11 @@ inline QPlainTextEdit *ToDoMemo(const QObject &window, int page)
 inline QWidget *MemoSheet(const QObject &window, int page)
 {
     return FindControl(window, QStringLiteral("Memo%1Sheet").arg(page + 1));
+}
+
+// A page the window builds when it is first shown, built as showing it would build it.
+inline void BuildPage(const QObject &window, const QString &name)
+{
+    if (auto *page = FindControl<LazyPage>(window, name))
+        page->Build();
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QTimer>
 
@@ -399,7 +400,7 @@ TEST_F(WindowTest, MemoPagesFollowTheirTitlesAndSaveWhenTyped)
     EXPECT_FALSE(QFile::exists(Folder.FilePath(u"LV_MEMO3.TXT"_s)));
 }
 
-TEST_F(WindowTest, EmptyMonthCellsRunTheMonthMovesAndTheVersionIsShown)
+TEST_F(WindowTest, EmptyMonthCellsRunTheMonthMoves)
 {
     // February 2026 from Sunday fills four rows; rows 5 and 6 are empty.
     WriteSettings(u"[Test]\r\nDebugTime=2026/02/10 10:00:00\r\n"_s);
@@ -432,8 +433,35 @@ TEST_F(WindowTest, EmptyMonthCellsRunTheMonthMovesAndTheVersionIsShown)
     EXPECT_EQ(next->property("Category").toString(), u"移動"_s);
     EXPECT_EQ(next->toolTip(), u"次の月に移動"_s);
     EXPECT_EQ(form->Actions().last()->objectName(), u"FindCopyAllAction"_s);
-    const QString version = form->findChild<QLabel *>(u"VersionLabel"_s)->text();
-    EXPECT_EQ(version, u"Version "_s + QString::number(VersionNumber() / 100.0, 'f', 2));
+}
+
+// The version and shortcut pages are built when first shown, complete and in the option
+// pages' font.
+TEST_F(WindowTest, OptionPagesNotShownAtStartAreBuiltWhenFirstShown)
+{
+    WriteSettings(u"[ShortCut]\r\nNxtDayAction=^N\r\n"_s);
+    auto form = Start();
+    EXPECT_EQ(form->findChild<QLabel *>(u"VersionLabel"_s), nullptr);
+    EXPECT_EQ(form->findChild<QListWidget *>(u"ShortCutList"_s), nullptr);
+
+    FindControl<PageControl>(*form, u"RzPageControl1"_s)
+        ->SetActivePage(FindControl(*form, u"OptSheet"_s));
+    auto *options = FindControl<PageControl>(*form, u"RzPageControl2"_s);
+    ASSERT_TRUE(options->SetActivePage(FindControl(*form, u"VersionTabSheet"_s)));
+    QCoreApplication::processEvents();
+    auto *version = FindControl<QLabel>(*form, u"VersionLabel"_s);
+    EXPECT_TRUE(version->isVisible());
+    EXPECT_EQ(version->text(), u"Version "_s + QString::number(VersionNumber() / 100.0, 'f', 2));
+    EXPECT_EQ(FindControl<QLabel>(*form, u"UrlLabel"_s)->text(), u"https://lorvane.jp/"_s);
+    EXPECT_FALSE(FindControl<QLabel>(*form, u"IconImage"_s)->pixmap().isNull());
+
+    ASSERT_TRUE(options->SetActivePage(FindControl(*form, u"Opt6TabSheet"_s)));
+    QCoreApplication::processEvents();
+    auto *list = FindControl<QListWidget>(*form, u"ShortCutList"_s);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 27);
+    EXPECT_EQ(list->item(1)->text(), u"次の日に移動\tCtrl+N"_s);
+    EXPECT_EQ(list->font(), options->font());
 }
 
 TEST_F(WindowTest, PadTabCaptionFillsAlternatelyToTheWidthOfTheWeekCaption)

@@ -39,6 +39,7 @@ TEST_F(WindowTest, PrintCommandIsAnActionThatTakesAShortcut)
 {
     WriteSettings(u"[ShortCut]\r\nPrintAction=Ctrl+P\r\n"_s);
     auto form = Start();
+    BuildPage(*form, u"Opt6TabSheet"_s);
     auto *action = FindControl<QAction>(*form, u"PrintAction"_s);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->property("Category").toString(), u"その他"_s);

@@ -50,6 +50,7 @@ TEST_F(WindowTest, ShortCutPageListsTheCommandsWithTheirStoredShortcuts)
     WriteSettings(u"[ShortCut]\r\nTodayMsgAction=ctrl+shift+f1\r\nNxtDayAction=^N\r\n"
                   u"BefDayAction=Ctrl+Nonsense\r\nStartFindAction=Alt+F\r\n"_s);
     auto form = Start();
+    BuildPage(*form, u"Opt6TabSheet"_s);
     QListWidget *list = FindControl<QListWidget>(*form, u"ShortCutList"_s);
     ASSERT_EQ(list->count(), 27);
     EXPECT_EQ(list->item(1)->text(), u"次の日に移動\tCtrl+N"_s);
@@ -94,6 +95,7 @@ TEST_F(WindowTest, AssigningRefusesDuplicatesAndRemovingClearsTheShortcut)
     WriteSettings(u"[ShortCut]\r\nNxtDayAction=Ctrl+N\r\n"
                   u"[Test]\r\nDebugTime=2024/05/08 10:00:00\r\n"_s);
     auto form = Start();
+    BuildPage(*form, u"Opt6TabSheet"_s);
     const int nxtNew = ActionIndex(*form, u"NxtNewAction"_s);
     const int befDay = ActionIndex(*form, u"BefDayAction"_s);
     QAction *befDayAction = form->Actions()[befDay];

@@ -21,6 +21,7 @@
 #include <QIcon>
 
 #include <exception>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +33,8 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
     // From here on SIGTERM and SIGHUP close the window through its close query.
     CloseOnTermination terminator;
     // A second copy brings the first one forward and ends without a word.
-    SingleInstance instance;
-    if (instance.Start() != SingleInstance::Outcome::First)
+    auto instance = std::make_unique<SingleInstance>();
+    if (instance->Start() != SingleInstance::Outcome::First)
         return -1;
 
     // The notes are read while Qt's texts, the fonts and the windows are set up: with many
@@ -61,13 +62,13 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
         TTodayMsgForm todayMsgForm(lorvaneForm.NoticeSource(), &lorvaneForm);
         TModalScrForm modalScrForm(&lorvaneForm);
         lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);
-        QObject::connect(&instance, &SingleInstance::ActivateRequested, &lorvaneForm,
+        QObject::connect(instance.get(), &SingleInstance::ActivateRequested, &lorvaneForm,
                          [&lorvaneForm] { SingleInstance::BringToFront(&lorvaneForm); });
         terminator.SetWindow(&lorvaneForm);
         // A termination during start-up (a message box of the data file, the start-up
         // notice) lets the showing finish, dialogs returning at once, so that the close
         // query has the settings to save; then no event loop starts.
-        ExitAtFirstPaintIfAsked(&lorvaneForm);
+        ExitAtFirstPaintIfAsked(&lorvaneForm, [&instance] { instance.reset(); });
         lorvaneForm.show();
         if (terminator.Requested()) {
             if (lorvaneForm.isVisible())

@@ -5,13 +5,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 class FirstPaintExit : public QObject
 {
 public:
-    using QObject::QObject;
+    FirstPaintExit(QWidget *window, std::function<void()> release)
+        : QObject(window)
+        , Release(std::move(release))
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -22,7 +26,9 @@ protected:
             // without the close query: a measurement must not save settings or data.
             QMetaObject::invokeMethod(
                 this,
-                [] {
+                [this] {
+                    if (Release)
+                        Release();
                     std::fflush(stdout);
                     std::_Exit(0);
                 },
@@ -30,12 +36,15 @@ protected:
         }
         return false;
     }
+
+private:
+    std::function<void()> Release;
 };
 
 } // namespace
 
-void ExitAtFirstPaintIfAsked(QWidget *window)
+void ExitAtFirstPaintIfAsked(QWidget *window, std::function<void()> release)
 {
     if (qEnvironmentVariableIsSet("LORVANE_EXIT_AT_FIRST_PAINT"))
-        window->installEventFilter(new FirstPaintExit(window));
+        window->installEventFilter(new FirstPaintExit(window, std::move(release)));
 }

@@ -3,6 +3,10 @@
 // whole processes to that moment.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
-void ExitAtFirstPaintIfAsked(QWidget *window);
+// release gives back what another start would otherwise find left behind (the
+// single-instance lock), as a normal end does.
+void ExitAtFirstPaintIfAsked(QWidget *window, std::function<void()> release = {});

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -121,7 +122,12 @@ QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encodi
     QString *const out = lines.data();
     std::vector<std::thread> workers;
     for (size_t i = 1; i < pieces.size(); ++i) {
-        workers.emplace_back([&, i] { DecodePiece(pieces[i], encoding, out + firstLine[i]); });
+        try {
+            workers.emplace_back([&, i] { DecodePiece(pieces[i], encoding, out + firstLine[i]); });
+        } catch (const std::system_error &) {
+            // No thread to be had (a process or memory limit): the file is read all the same.
+            DecodePiece(pieces[i], encoding, out + firstLine[i]);
+        }
     }
     DecodePiece(pieces[0], encoding, out);
     for (std::thread &worker : workers)

@@ -44,9 +44,10 @@ EntryFileRead ReadEntryFile(const QString &path)
     read.Result = file.Result;
     if (file.Result != TextFileContent::Read)
         return read;
-    // The stamp is of the very bytes loaded, hashed while they are decoded.
-    std::future<FileStamp> stamp
-        = std::async(std::launch::async, [&file] { return StampOfContent(file.Bytes); });
+    // The stamp is of the very bytes loaded, hashed while they are decoded (or after, when
+    // no thread can be had).
+    std::future<FileStamp> stamp = std::async(std::launch::async | std::launch::deferred,
+                                              [&file] { return StampOfContent(file.Bytes); });
     QStringList lines = DecodeLines(file.Bytes, &read.Encoding);
     read.Stamp = stamp.get();
     file.Bytes = {};

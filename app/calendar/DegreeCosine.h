@@ -98,8 +98,19 @@ inline long double DegreeCosine(long double degrees, int quarterTurns)
         return std::cos((std::fmod(degrees, 360.0L) + 90.0L * quarterTurns) * kRadiansPerDegree);
     auto quarters = static_cast<std::int64_t>(quartersAsDouble);
     long double d = degrees - wholeQuarters * 90;
-    if (!(std::fabs(d) < 45)) [[unlikely]] {
-        // The estimate of degrees / 90 rounded halves to even, and may be off next to them.
+    // d × (64 π/180) is 64 r exactly: the point is found beside r rather than after it.
+    long double r = 0;
+    long double point = 0;
+    const auto findPoint = [&] {
+        r = d * kRadiansPerDegree;
+        point = d * (kRadiansPerDegree * kPointsPerRadian) + kRoundingShift - kRoundingShift;
+        return static_cast<int>(static_cast<double>(point));
+    };
+    int k = findPoint();
+    // Only the last points reach ±45°, where the estimate of degrees / 90 (halves rounded to
+    // even, and perhaps off next to them) may have left d on the wrong side. Tested on k: an x87
+    // comparison costs several times as much.
+    if (k == kLastPoint || k == -kLastPoint) [[unlikely]] {
         if (d > 45 || (d == 45 && degrees >= 0)) {
             d -= 90;
             ++quarters;
@@ -107,20 +118,19 @@ inline long double DegreeCosine(long double degrees, int quarterTurns)
             d += 90;
             --quarters;
         }
+        k = findPoint();
     }
     const auto quadrant = static_cast<unsigned>(quarters + quarterTurns) & 3;
-
-    const long double r = d * kRadiansPerDegree;
-    const long double point = r * kPointsPerRadian + kRoundingShift - kRoundingShift;
     const long double e = r - point * (1.0L / kPointsPerRadian);
-    const TablePoint &p
-        = kTables[quadrant & 1][static_cast<int>(static_cast<double>(point)) + kLastPoint];
+    const TablePoint &p = kTables[quadrant & 1][k + kLastPoint];
 
-    // Coefficients as doubles (off by 2^−54 at most) on terms below 2^−16 of the result.
+    // Coefficients as doubles (off by 2^−54 at most) on terms below 2^−16 of the result; the
+    // polynomials in two halves, which shortens the chain of dependent steps.
     const long double z = e * e;
+    const long double z2 = z * z;
     const long double cosMinusOne
-        = z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320))));
-    const long double sinMinusE = e * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040)));
+        = z * (-0.5 + z * (1.0 / 24)) + z2 * z * (-1.0 / 720 + z * (1.0 / 40320));
+    const long double sinMinusE = e * z * (-1.0 / 6 + z * (1.0 / 120) + z2 * (-1.0 / 5040));
     // Value + SlopeUnit × e without its rounding error (|Value| ≥ |e| wherever SlopeUnit ≠ 0),
     // then everything small, then one rounding.
     const long double lead = p.Value + p.SlopeUnit * e;

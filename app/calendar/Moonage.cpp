@@ -85,6 +85,42 @@ constexpr MoonTerm kMoonTerms[] = {
 // clang-format on
 static_assert(std::size(kMoonTerms) == 61);
 
+// A long double as the sum of two doubles: adding them in long double gives it back exactly.
+// The loop over the terms loads the pair, two cheap loads, where one 80-bit load costs as much
+// as five multiplications.
+struct DoublePair
+{
+    double High;
+    double Low;
+};
+
+constexpr DoublePair Split(long double x)
+{
+    const auto high = static_cast<double>(x);
+    return { high, static_cast<double>(x - high) };
+}
+
+long double Join(DoublePair pair)
+{
+    return static_cast<long double>(pair.High) + pair.Low;
+}
+
+struct SplitMoonTerm
+{
+    DoublePair Amplitude;
+    DoublePair Rate;
+    DoublePair Phase;
+};
+
+constexpr auto kSplitMoonTerms = [] {
+    std::array<SplitMoonTerm, std::size(kMoonTerms)> split {};
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        const MoonTerm &term = kMoonTerms[i];
+        split[i] = { Split(term.Amplitude), Split(term.Rate), Split(term.Phase) };
+    }
+    return split;
+}();
+
 constexpr long double kJ2000 = 51544.5L; // MJD of 2000-01-01 12:00
 constexpr long double kDynamicalOffset = 0.00074074L; // 64 s, dynamical minus universal time
 constexpr long double kJstOffset = 0.375L; // 9 h
@@ -148,8 +184,8 @@ long double MoonLongitude(long double mjd)
 {
     const long double t = (mjd - kJ2000 + kDynamicalOffset) / 36525;
     long double lambda = 218.3166L + 481267.8811L * t - 0.0015L * t * t;
-    for (const MoonTerm &term : kMoonTerms)
-        lambda += term.Amplitude * CosDeg(term.Rate * t + term.Phase);
+    for (const SplitMoonTerm &term : kSplitMoonTerms)
+        lambda += Join(term.Amplitude) * CosDeg(Join(term.Rate) * t + Join(term.Phase));
     return Reduce360(lambda);
 }
 

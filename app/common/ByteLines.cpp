@@ -31,17 +31,20 @@ template<typename LineFound> void ForEachByteLine(QByteArrayView bytes, LineFoun
     }
 }
 
-// The lines ForEachByteLine finds.
+// The lines ForEachByteLine finds: every CR and LF but the LF of a CR LF, and a last line
+// without its break. Loops simple enough for the compiler to vectorise.
 qsizetype CountLines(QByteArrayView bytes)
 {
-    qsizetype count = 0;
+    const char *p = bytes.data();
     const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        count += c == '\n' || (c == '\r' && (i + 1 == size || bytes[i + 1] != '\n'));
-    }
-    const char last = size > 0 ? bytes[size - 1] : '\n';
-    return count + (last != '\n' && last != '\r');
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        breaks += (p[i] == '\n') + (p[i] == '\r');
+    qsizetype crlf = 0;
+    for (qsizetype i = 0; i + 1 < size; ++i)
+        crlf += (p[i] == '\r') & (p[i + 1] == '\n');
+    const bool unended = size > 0 && p[size - 1] != '\n' && p[size - 1] != '\r';
+    return breaks - crlf + unended;
 }
 
 // Decodes the lines into one block of characters that they share, each line followed by

@@ -91,6 +91,8 @@ public:
     // The notice and the cover, created after this window (they stay optional, so the
     // window also runs on its own).
     void SetNoticeWindows(TTodayMsgForm *todayMsgForm, TModalScrForm *modalScrForm);
+    // Or this window makes them itself, the first time the notice opens.
+    void MakeNoticeWindowsWhenNeeded() { NoticeWindowsOnDemand = true; }
     // What the notice reads from this window.
     NoticeContext &NoticeSource() { return *this; }
     // Places the window from the settings before it is first shown.
@@ -135,6 +137,7 @@ private:
     // Today's notice. A null sender is the start-up notice.
     void TodayMsgActionExecute(QAction *sender);
     void ShowTodayMsg(bool withSound);
+    bool NoticeWindowsReady();
     void TestMsgBtnClick();
     void RefSndBtnClick();
 
@@ -463,6 +466,8 @@ private:
     DataFilePrefetch *Prefetch = nullptr; // during construction only
     TTodayMsgForm *TodayMsgForm = nullptr;
     TModalScrForm *ModalScrForm = nullptr;
+    bool NoticeWindowsOnDemand = false;
+    std::array<QString, 4> NoticeTexts; // of the last notice asked for
     HelpViewer *Help = nullptr; // made on first use
     SoundPlayer *Sound = nullptr;
     FramePlacement *Placement = nullptr;

@@ -9,6 +9,7 @@
 #include "HelpViewer.h"
 #include "Koyomi.h"
 #include "MergeArchive.h"
+#include "ModalScrForm.h"
 #include "PageControl.h"
 #include "PaintBox.h"
 #include "Panel.h"
@@ -16,6 +17,7 @@
 #include "SettingsKeys.h"
 #include "ShortCutText.h"
 #include "TabControl.h"
+#include "TodayMsgForm.h"
 #include "Userfunc.h"
 #include "WindowCalendarText.h"
 
@@ -120,6 +122,11 @@ TLorvaneForm::TLorvaneForm(const ProgramLocation &location, DataFilePrefetch &pr
 
 TLorvaneForm::~TLorvaneForm()
 {
+    // Notice windows made here close while the settings they write at closing are there.
+    if (NoticeWindowsOnDemand) {
+        delete ModalScrForm;
+        delete TodayMsgForm;
+    }
     FormDestroy();
 }
 

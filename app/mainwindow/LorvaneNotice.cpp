@@ -75,14 +75,28 @@ std::array<QString, 4> TLorvaneForm::TodayMsgTexts() const
              StoredToMemoText(information.replace(u"\r\n"_s, u"\n"_s)) };
 }
 
+// Most starts show no notice: its windows are made when it first opens, with the texts of
+// the last notice asked for.
+bool TLorvaneForm::NoticeWindowsReady()
+{
+    if (TodayMsgForm == nullptr && NoticeWindowsOnDemand) {
+        TodayMsgForm = new TTodayMsgForm(NoticeSource(), this);
+        TodayMsgForm->SetTexts(NoticeTexts);
+        ModalScrForm = new TModalScrForm(this);
+    }
+    return TodayMsgForm != nullptr;
+}
+
 // A null sender is the start-up notice: conditions, sound and the once-a-day record. The
 // user's command shows the notice as it is.
 void TLorvaneForm::TodayMsgActionExecute(QAction *sender)
 {
-    if (TodayMsgForm == nullptr)
+    if (TodayMsgForm == nullptr && !NoticeWindowsOnDemand)
         return;
-    const std::array<QString, 4> texts = TodayMsgTexts();
-    TodayMsgForm->SetTexts(texts);
+    NoticeTexts = TodayMsgTexts();
+    const std::array<QString, 4> &texts = NoticeTexts;
+    if (TodayMsgForm != nullptr)
+        TodayMsgForm->SetTexts(texts);
     if (sender != nullptr) {
         ShowTodayMsg(false);
         return;
@@ -105,7 +119,7 @@ void TLorvaneForm::TodayMsgActionExecute(QAction *sender)
 // opened before the first paint goes without it.
 void TLorvaneForm::ShowTodayMsg(bool withSound)
 {
-    if (TodayMsgForm == nullptr)
+    if (!NoticeWindowsReady())
         return;
     if (withSound && !MsgSoundEdit->text().isEmpty())
         Sound->Play(MsgSoundEdit->text());

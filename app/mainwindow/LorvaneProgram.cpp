@@ -6,12 +6,10 @@
 #include "FirstPaintExit.h"
 #include "LorvaneForm.h"
 #include "MessageBoxes.h"
-#include "ModalScrForm.h"
 #include "ProgramLocation.h"
 #include "ResourcePixmap.h"
 #include "SettingsKeys.h"
 #include "SingleInstance.h"
-#include "TodayMsgForm.h"
 #include "Userfunc.h"
 #include "UsrIniFile.h"
 
@@ -59,9 +57,7 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
             QFileInfo(location.SettingsPath()).absolutePath(), location.UserDir()));
     try {
         TLorvaneForm lorvaneForm(location, prefetch);
-        TTodayMsgForm todayMsgForm(lorvaneForm.NoticeSource(), &lorvaneForm);
-        TModalScrForm modalScrForm(&lorvaneForm);
-        lorvaneForm.SetNoticeWindows(&todayMsgForm, &modalScrForm);
+        lorvaneForm.MakeNoticeWindowsWhenNeeded();
         QObject::connect(instance.get(), &SingleInstance::ActivateRequested, &lorvaneForm,
                          [&lorvaneForm] { SingleInstance::BringToFront(&lorvaneForm); });
         terminator.SetWindow(&lorvaneForm);

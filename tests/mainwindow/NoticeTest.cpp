@@ -131,8 +131,7 @@ protected:
     {
         auto form = std::make_unique<TLorvaneForm>(
             ProgramLocation(Folder.FilePath(u"Lorvane"_s), QCoreApplication::applicationDirPath()));
-        form->SetNoticeWindows(new TTodayMsgForm(form->NoticeSource(), form.get()),
-                               new TModalScrForm(form.get()));
+        form->MakeNoticeWindowsWhenNeeded();
         form->show();
         for (int i = 0; i < 5 && !form->FirstShown(); ++i)
             QTest::qWait(20);
@@ -324,6 +323,27 @@ TEST_F(NoticeTest, PlacementFitsTheCalendarOrIsRemembered)
 }
 
 // A missing sound file rings the default sound and the notice still opens and closes.
+// The notice's windows are made when it first opens. A test display after a start-up
+// notice that its conditions held back shows that notice's texts.
+TEST_F(NoticeTest, WindowsAreMadeWhenTheNoticeFirstOpens)
+{
+    WriteNotes();
+    WriteSettings(u"[Option]\r\nMsgShow=1\r\nMsgCheck1=0\r\nMsgCheck2=0\r\nMsgCheck3=0\r\n"
+                  u"MsgCheck4=0\r\n[Test]\r\nDebugTime=2024/05/03 10:00:00\r\n"_s);
+    auto form = StartWithNotice();
+    ASSERT_TRUE(Seen.isEmpty());
+    EXPECT_EQ(form->findChild<TTodayMsgForm *>(), nullptr);
+    EXPECT_EQ(form->findChild<TModalScrForm *>(), nullptr);
+
+    form->findChild<QPushButton *>(u"TestMsgBtn"_s)->click();
+    ASSERT_EQ(Seen.size(), 1);
+    EXPECT_EQ(Seen[0].Texts[0], u"会議資料\n提出"_s);
+    form->findChild<QAction *>(u"TodayMsgAction"_s)->trigger();
+    EXPECT_EQ(Seen.size(), 2);
+    EXPECT_EQ(form->findChildren<TTodayMsgForm *>().size(), 1);
+    EXPECT_EQ(form->findChildren<TModalScrForm *>().size(), 1);
+}
+
 TEST_F(NoticeTest, TestButtonWithUnplayableSoundDoesNotHang)
 {
     WriteSettings(u"[Option]\r\nMsgSound="_s + Folder.FilePath(u"none.wav"_s) + u"\r\n"_s);

@@ -107,7 +107,7 @@ TEST(Lvcal, TsvColumns)
 
 // A long range is computed in pieces on several threads: every line must still be its own
 // date's, in date order, whatever piece it falls in and wherever the pieces start, and as when
-// that day is asked for alone. The range is long enough for the workers to wait for the writer.
+// that day is asked for alone.
 TEST(Lvcal, LongRangeLinesAreThoseOfSingleDays)
 {
     const QDate first(1975, 1, 1);
@@ -124,7 +124,7 @@ TEST(Lvcal, LongRangeLinesAreThoseOfSingleDays)
         ASSERT_TRUE(lines[i].startsWith(first.addDays(i).toString(Qt::ISODate) + u'\t')) << i;
     constexpr qsizetype kShift = 5;
     EXPECT_EQ(range(first.addDays(kShift)), lines.mid(kShift));
-    for (const qsizetype i : { 0, 32, 1136 }) {
+    for (const qsizetype i : { 0, 128, 1136 }) {
         const QString day = first.addDays(i).toString(Qt::ISODate);
         EXPECT_EQ(Lvcal({ u"--tsv"_s, day, day }).out, lines[i] + u'\n') << day.toStdString();
     }

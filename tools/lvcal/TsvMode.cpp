@@ -13,9 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Days a worker takes at a time: small enough to share a year out among the threads, large
-// enough that handing over a chunk costs nothing beside it.
-constexpr qsizetype kChunkDays = 32;
+// Days a worker takes at a time: small enough to share a few years out among the threads,
+// large enough that handing over a chunk (which wakes threads) costs nothing beside it: with
+// 32 days the hand-overs took a quarter of the time of 1975 … 2050.
+constexpr qsizetype kChunkDays = 128;
 
 int RunTsv(QStringList args)
 {

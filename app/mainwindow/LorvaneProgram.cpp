@@ -6,8 +6,8 @@
 #include "FirstPaintExit.h"
 #include "LorvaneForm.h"
 #include "MessageBoxes.h"
+#include "ProgramIcon.h"
 #include "ProgramLocation.h"
-#include "ResourcePixmap.h"
 #include "SettingsKeys.h"
 #include "SingleInstance.h"
 #include "Userfunc.h"
@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
 
 #include <exception>
 #include <memory>
@@ -49,7 +48,7 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
     LoadQtTranslation(app);
     InstallFontSubstitutes();
     QApplication::setFont(DefaultApplicationFont());
-    QApplication::setWindowIcon(QIcon(ResourcePixmap(u":/icons/lorvane.png"_s)));
+    ProgramIcon icon;
 
     // Without its folders the program still shows the calendar; each save then says it failed.
     if (!location.MakeUserDirs())
@@ -58,6 +57,7 @@ int RunLorvane(QApplication &app, const ProgramLocation &location)
     try {
         TLorvaneForm lorvaneForm(location, prefetch);
         lorvaneForm.MakeNoticeWindowsWhenNeeded();
+        icon.FollowMainWindow(&lorvaneForm);
         QObject::connect(instance.get(), &SingleInstance::ActivateRequested, &lorvaneForm,
                          [&lorvaneForm] { SingleInstance::BringToFront(&lorvaneForm); });
         terminator.SetWindow(&lorvaneForm);

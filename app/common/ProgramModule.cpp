@@ -1,5 +1,7 @@
 #include "ProgramModule.h"
 
+#include "Userfunc.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -37,6 +39,15 @@ QFunctionPointer ProgramModuleEntry(const QString &module, const char *entry)
     }
     qCWarning(lcModule).noquote() << module << "not loaded:" << reasons.join(u"; "_s);
     return nullptr;
+}
+
+QFunctionPointer ProgramModuleEntryOrError(const QString &module, const char *entry,
+                                           const QString &use)
+{
+    const QFunctionPointer function = ProgramModuleEntry(module, entry);
+    if (function == nullptr)
+        ShowErrorMessage(ProgramModuleMissingText(use, module));
+    return function;
 }
 
 QString ProgramModuleMissingText(const QString &use, const QString &module)

@@ -12,5 +12,10 @@
 // it cannot be found, loaded or resolved; the reason goes to the log.
 QFunctionPointer ProgramModuleEntry(const QString &module, const char *entry);
 
-// The message at the moment of use, e.g. "印刷に必要な lorvane-print を読み込めません".
+// The same, telling the user at once when the module is missing: `use` names what needed
+// it, as in "印刷に必要な lorvane-print を読み込めません".
+QFunctionPointer ProgramModuleEntryOrError(const QString &module, const char *entry,
+                                           const QString &use);
+
+// That message, for callers that tell the user in their own way.
 QString ProgramModuleMissingText(const QString &use, const QString &module);

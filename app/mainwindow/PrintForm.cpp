@@ -51,12 +51,8 @@ QString PdfName(const QList<PageRequest> &pages)
 const PrinterModule *LoadPrinterModule()
 {
     const auto entry = reinterpret_cast<PrinterModuleFunction>(
-        ProgramModuleEntry(kPrintModule, kPrinterModuleEntry));
-    if (entry == nullptr) {
-        ShowErrorMessage(ProgramModuleMissingText(u"印刷"_s, kPrintModule));
-        return nullptr;
-    }
-    return entry();
+        ProgramModuleEntryOrError(kPrintModule, kPrinterModuleEntry, u"印刷"_s));
+    return entry == nullptr ? nullptr : entry();
 }
 
 } // namespace

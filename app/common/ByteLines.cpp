@@ -13,6 +13,8 @@ namespace {
 // Below this a piece costs more to start than it saves.
 constexpr qsizetype kMinPieceBytes = 256 * 1024;
 constexpr unsigned kMaxPieces = 4;
+// Decoded bytes are reported in parts about this large.
+constexpr qsizetype kPassedPartBytes = 64 * 1024;
 
 // Calls lineFound(view) for each line; CR, LF and CR LF end a line, and a final break
 // does not start another.
@@ -50,8 +52,11 @@ qsizetype CountLines(QByteArrayView bytes)
 // Decodes the lines into one block of characters that they share, each line followed by
 // a 0 so that utf16() needs no copy; saves an allocation per line. A line changed later
 // detaches as any shared QString does, and the block goes when its last line goes.
-void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *out)
+void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *out,
+                 const BytesPassed &passed)
 {
+    // Up to the end of the last line decoded: its break may still be looked at.
+    const char *reported = bytes.data();
     // One character and the 0 in place of the break at most per byte of a line; the last
     // line may lack its break.
     QString::DataPointer block(QTypedArrayData<char16_t>::allocate(bytes.size() + 1));
@@ -68,7 +73,14 @@ void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *out)
         *at++ = 0;
         block.d_ptr()->ref();
         *out++ = QString(QString::DataPointer(block.d_ptr(), begin, at - 1 - begin));
+        const char *lineEnd = line.data() + line.size();
+        if (passed && lineEnd - reported >= kPassedPartBytes) {
+            passed(QByteArrayView(reported, lineEnd));
+            reported = lineEnd;
+        }
     });
+    if (passed)
+        passed(QByteArrayView(reported, bytes.data() + bytes.size()));
 }
 
 // The first line start at or after offset: past the next CR, LF or CR LF.
@@ -89,7 +101,8 @@ qsizetype LineStartFrom(QByteArrayView bytes, qsizetype offset)
 
 } // namespace
 
-QStringList DecodeByteLines(QByteArrayView bytes, ByteLineEncoding encoding)
+QStringList DecodeByteLines(QByteArrayView bytes, ByteLineEncoding encoding,
+                            const BytesPassed &passed)
 {
     const auto pieces = std::clamp<qsizetype>(
         std::min<qsizetype>(
@@ -99,11 +112,12 @@ QStringList DecodeByteLines(QByteArrayView bytes, ByteLineEncoding encoding)
     std::vector<qsizetype> cuts;
     for (qsizetype i = 1; i < pieces; ++i)
         cuts.push_back(bytes.size() * i / pieces);
-    return DecodeByteLinesCutNear(bytes, encoding, cuts);
+    return DecodeByteLinesCutNear(bytes, encoding, cuts, passed);
 }
 
 QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encoding,
-                                   const std::vector<qsizetype> &roughCuts)
+                                   const std::vector<qsizetype> &roughCuts,
+                                   const BytesPassed &passed)
 {
     std::vector<QByteArrayView> pieces;
     qsizetype start = 0;
@@ -126,13 +140,14 @@ QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encodi
     std::vector<std::thread> workers;
     for (size_t i = 1; i < pieces.size(); ++i) {
         try {
-            workers.emplace_back([&, i] { DecodePiece(pieces[i], encoding, out + firstLine[i]); });
+            workers.emplace_back(
+                [&, i] { DecodePiece(pieces[i], encoding, out + firstLine[i], passed); });
         } catch (const std::system_error &) {
             // No thread to be had (a process or memory limit): the file is read all the same.
-            DecodePiece(pieces[i], encoding, out + firstLine[i]);
+            DecodePiece(pieces[i], encoding, out + firstLine[i], passed);
         }
     }
-    DecodePiece(pieces[0], encoding, out);
+    DecodePiece(pieces[0], encoding, out, passed);
     for (std::thread &worker : workers)
         worker.join();
     return lines;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 FileStamp TakeFileStamp(const QString &path)
 {
     FileStamp stamp;
@@ -24,6 +26,19 @@ FileStamp TakeFileStamp(const QString &path)
 FileStamp StampOfContent(QByteArrayView content)
 {
     return { true, content.size(), QCryptographicHash::hash(content, QCryptographicHash::Sha256) };
+}
+
+FileStamp StampOfContent(QByteArrayView content,
+                         const std::function<void(QByteArrayView part)> &hashed)
+{
+    constexpr qsizetype kPartBytes = 64 * 1024;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (qsizetype at = 0; at < content.size(); at += kPartBytes) {
+        const QByteArrayView part = content.sliced(at, std::min(kPartBytes, content.size() - at));
+        hash.addData(part);
+        hashed(part);
+    }
+    return { true, content.size(), hash.result() };
 }
 
 void FileChangeGuard::Remember(const QString &path, const FileStamp &stamp)

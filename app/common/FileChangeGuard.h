@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 // A file as it was on disk. Equal stamps mean equal content: size and a hash of the
 // bytes. The modification time is not compared, since sync tools and "touch" change it
 // without changing the content and coarse file systems (FAT: 2 s) can leave it unchanged.
@@ -23,6 +25,9 @@ FileStamp TakeFileStamp(const QString &path);
 // The stamp of a file holding these bytes: a reader that has the bytes already hashes
 // exactly what it loaded.
 FileStamp StampOfContent(QByteArrayView content);
+// The same, telling `hashed` of each part of the bytes as soon as it has been hashed.
+FileStamp StampOfContent(QByteArrayView content,
+                         const std::function<void(QByteArrayView part)> &hashed);
 
 class FileChangeGuard
 {

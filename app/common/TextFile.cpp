@@ -248,20 +248,20 @@ TextEncoding DetectEncoding(QByteArrayView bytes)
     return scan.Valid && scan.MultiByte ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
-QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding)
+QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding, const BytesPassed &passed)
 {
     *encoding = DetectEncoding(bytes);
     const QByteArrayView body = bytes.sliced(BomOf(*encoding).size());
     switch (*encoding) {
     case TextEncoding::Ansi:
-        return DecodeByteLines(body, ByteLineEncoding::Windows31J);
+        return DecodeByteLines(body, ByteLineEncoding::Windows31J, passed);
     case TextEncoding::Utf8:
-        return DecodeByteLines(body, ByteLineEncoding::Utf8);
+        return DecodeByteLines(body, ByteLineEncoding::Utf8, passed);
     case TextEncoding::Utf8Bom:
         // Invalid bytes after the mark are decoded as a whole, so that their replacement
         // characters do not depend on where the lines break.
         if (ScanUtf8(body).Valid)
-            return DecodeByteLines(body, ByteLineEncoding::Utf8);
+            return DecodeByteLines(body, ByteLineEncoding::Utf8, passed);
         break;
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:
@@ -309,7 +309,7 @@ QStringList SplitLines(const QString &text)
 FileBytes ReadFileBytes(const QString &path)
 {
     FileBytes content;
-    QByteArray &bytes = content.Bytes;
+    FileBuffer &bytes = content.Bytes;
 #ifdef Q_OS_WIN
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
         content.Result = TextFileContent::NotAFile;
@@ -318,9 +318,10 @@ FileBytes ReadFileBytes(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return content;
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError || !bytes.Resize(all.size()))
         return content;
+    std::memcpy(bytes.Data(), all.constData(), size_t(all.size()));
 #else
     // Opened without blocking, so that a pipe is seen for what it is before any read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -336,13 +337,16 @@ FileBytes ReadFileBytes(const QString &path)
         content.Result = TextFileContent::NotAFile;
         return content;
     }
-    // The size is a hint: a file that grows meanwhile is read to its end.
-    bytes.resize(qsizetype(info.st_size) + 1);
+    // The size is a hint: a file that grows meanwhile is read to its end. One byte more, so
+    // that the end shows without growing the buffer.
+    bool room = bytes.Resize(qsizetype(info.st_size) + 1);
     qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(2 * bytes.size());
-        const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+    while (room) {
+        if (filled == bytes.Size() && !bytes.Resize(2 * bytes.Size())) {
+            room = false;
+            break;
+        }
+        const ssize_t n = ::read(fd, bytes.Data() + filled, size_t(bytes.Size() - filled));
         if (n == 0)
             break;
         if (n < 0) {
@@ -354,7 +358,9 @@ FileBytes ReadFileBytes(const QString &path)
         filled += n;
     }
     ::close(fd);
-    bytes.truncate(filled);
+    if (!room)
+        return content;
+    bytes.Resize(filled);
 #endif
     content.Result = TextFileContent::Read;
     return content;
@@ -366,7 +372,7 @@ TextFileContent ReadTextFile(const QString &path)
     FileBytes file = ReadFileBytes(path);
     content.Result = file.Result;
     if (file.Result == TextFileContent::Read)
-        content.Lines = DecodeLines(file.Bytes, &content.Encoding);
+        content.Lines = DecodeLines(file.Bytes.View(), &content.Encoding);
     return content;
 }
 

@@ -4,6 +4,9 @@
 // behind.
 #pragma once
 
+#include "ByteLines.h"
+#include "FileBuffer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -35,8 +38,10 @@ QString DecodeText(const QByteArray &bytes);
 QString DecodeWindows31J(QByteArrayView bytes);
 
 // The lines of a whole file's bytes, in the encoding DetectEncoding finds, which is given
-// back: the same characters as DecodeText.
-QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding);
+// back: the same characters as DecodeText. Where the lines are decoded piece by piece,
+// `passed` is told of the bytes done with.
+QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding,
+                        const BytesPassed &passed = {});
 
 // Splits at CR, LF and CR LF. A final line break does not start another line; an empty
 // text has no lines.
@@ -60,7 +65,7 @@ TextFileContent ReadTextFile(const QString &path);
 struct FileBytes
 {
     TextFileContent::Status Result = TextFileContent::CannotRead;
-    QByteArray Bytes;
+    FileBuffer Bytes;
 };
 FileBytes ReadFileBytes(const QString &path);
 // The lines alone; nullopt when the file was not read.

@@ -1,5 +1,7 @@
 #include "EntryFileRead.h"
 
+#include "PassedPages.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,10 +47,19 @@ EntryFileRead ReadEntryFile(const QString &path)
     if (file.Result != TextFileContent::Read)
         return read;
     // The stamp is of the very bytes loaded, hashed while they are decoded (or after, when
-    // no thread can be had).
-    std::future<FileStamp> stamp = std::async(std::launch::async | std::launch::deferred,
-                                              [&file] { return StampOfContent(file.Bytes); });
-    QStringList lines = DecodeLines(file.Bytes, &read.Encoding);
+    // no thread can be had). A page of the bytes goes as soon as both are done with it, so
+    // that the bytes and the text are hardly ever in memory together.
+    enum Reader { Hash, Decode };
+    PassedPages passedPages(file.Bytes, 2);
+    std::future<FileStamp> stamp
+        = std::async(std::launch::async | std::launch::deferred, [&file, &passedPages] {
+              return StampOfContent(file.Bytes.View(), [&passedPages](QByteArrayView part) {
+                  passedPages.Passed(Hash, part);
+              });
+          });
+    QStringList lines
+        = DecodeLines(file.Bytes.View(), &read.Encoding,
+                      [&passedPages](QByteArrayView part) { passedPages.Passed(Decode, part); });
     read.Stamp = stamp.get();
     file.Bytes = {};
     read.Entries.Assign(std::move(lines));

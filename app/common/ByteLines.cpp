@@ -13,8 +13,8 @@ namespace {
 // Below this a piece costs more to start than it saves.
 constexpr qsizetype kMinPieceBytes = 256 * 1024;
 constexpr unsigned kMaxPieces = 4;
-// Decoded bytes are reported in parts about this large.
-constexpr qsizetype kPassedPartBytes = 64 * 1024;
+// Decoded lines and bytes are reported in runs of about this many bytes.
+constexpr qsizetype kReportBytes = 256 * 1024;
 
 // Calls lineFound(view) for each line; CR, LF and CR LF end a line, and a final break
 // does not start another.
@@ -52,11 +52,21 @@ qsizetype CountLines(QByteArrayView bytes)
 // Decodes the lines into one block of characters that they share, each line followed by
 // a 0 so that utf16() needs no copy; saves an allocation per line. A line changed later
 // detaches as any shared QString does, and the block goes when its last line goes.
-void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *out,
-                 const BytesPassed &passed)
+void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *list,
+                 qsizetype firstLine, const DecodeWatch &watch)
 {
-    // Up to the end of the last line decoded: its break may still be looked at.
+    QString *out = list + firstLine;
+    // Up to the end of the last line reported: its break may still be looked at.
     const char *reported = bytes.data();
+    QString *reportedLines = out;
+    const auto report = [&](const char *upTo) {
+        if (watch.Decoded && out > reportedLines)
+            watch.Decoded(reportedLines - list, reportedLines, out - reportedLines);
+        if (watch.Passed)
+            watch.Passed(QByteArrayView(reported, upTo));
+        reported = upTo;
+        reportedLines = out;
+    };
     // One character and the 0 in place of the break at most per byte of a line; the last
     // line may lack its break.
     QString::DataPointer block(QTypedArrayData<char16_t>::allocate(bytes.size() + 1));
@@ -74,13 +84,10 @@ void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *out,
         block.d_ptr()->ref();
         *out++ = QString(QString::DataPointer(block.d_ptr(), begin, at - 1 - begin));
         const char *lineEnd = line.data() + line.size();
-        if (passed && lineEnd - reported >= kPassedPartBytes) {
-            passed(QByteArrayView(reported, lineEnd));
-            reported = lineEnd;
-        }
+        if (lineEnd - reported >= kReportBytes)
+            report(lineEnd);
     });
-    if (passed)
-        passed(QByteArrayView(reported, bytes.data() + bytes.size()));
+    report(bytes.data() + bytes.size());
 }
 
 // The first line start at or after offset: past the next CR, LF or CR LF.
@@ -102,7 +109,7 @@ qsizetype LineStartFrom(QByteArrayView bytes, qsizetype offset)
 } // namespace
 
 QStringList DecodeByteLines(QByteArrayView bytes, ByteLineEncoding encoding,
-                            const BytesPassed &passed)
+                            const DecodeWatch &watch)
 {
     const auto pieces = std::clamp<qsizetype>(
         std::min<qsizetype>(
@@ -112,12 +119,12 @@ QStringList DecodeByteLines(QByteArrayView bytes, ByteLineEncoding encoding,
     std::vector<qsizetype> cuts;
     for (qsizetype i = 1; i < pieces; ++i)
         cuts.push_back(bytes.size() * i / pieces);
-    return DecodeByteLinesCutNear(bytes, encoding, cuts, passed);
+    return DecodeByteLinesCutNear(bytes, encoding, cuts, watch);
 }
 
 QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encoding,
                                    const std::vector<qsizetype> &roughCuts,
-                                   const BytesPassed &passed)
+                                   const DecodeWatch &watch)
 {
     std::vector<QByteArrayView> pieces;
     qsizetype start = 0;
@@ -135,19 +142,21 @@ QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encodi
     std::vector<qsizetype> firstLine { 0 };
     for (const QByteArrayView piece : pieces)
         firstLine.push_back(firstLine.back() + CountLines(piece));
+    if (watch.Counted)
+        watch.Counted(firstLine.back());
     QStringList lines(firstLine.back());
     QString *const out = lines.data();
     std::vector<std::thread> workers;
     for (size_t i = 1; i < pieces.size(); ++i) {
         try {
             workers.emplace_back(
-                [&, i] { DecodePiece(pieces[i], encoding, out + firstLine[i], passed); });
+                [&, i] { DecodePiece(pieces[i], encoding, out, firstLine[i], watch); });
         } catch (const std::system_error &) {
             // No thread to be had (a process or memory limit): the file is read all the same.
-            DecodePiece(pieces[i], encoding, out + firstLine[i], passed);
+            DecodePiece(pieces[i], encoding, out, firstLine[i], watch);
         }
     }
-    DecodePiece(pieces[0], encoding, out, passed);
+    DecodePiece(pieces[0], encoding, out, 0, watch);
     for (std::thread &worker : workers)
         worker.join();
     return lines;

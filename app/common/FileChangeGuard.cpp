@@ -31,7 +31,7 @@ FileStamp StampOfContent(QByteArrayView content)
 FileStamp StampOfContent(QByteArrayView content,
                          const std::function<void(QByteArrayView part)> &hashed)
 {
-    constexpr qsizetype kPartBytes = 64 * 1024;
+    constexpr qsizetype kPartBytes = 256 * 1024;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (qsizetype at = 0; at < content.size(); at += kPartBytes) {
         const QByteArrayView part = content.sliced(at, std::min(kPartBytes, content.size() - at));

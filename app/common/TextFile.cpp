@@ -248,20 +248,20 @@ TextEncoding DetectEncoding(QByteArrayView bytes)
     return scan.Valid && scan.MultiByte ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
-QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding, const BytesPassed &passed)
+QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding, const DecodeWatch &watch)
 {
     *encoding = DetectEncoding(bytes);
     const QByteArrayView body = bytes.sliced(BomOf(*encoding).size());
     switch (*encoding) {
     case TextEncoding::Ansi:
-        return DecodeByteLines(body, ByteLineEncoding::Windows31J, passed);
+        return DecodeByteLines(body, ByteLineEncoding::Windows31J, watch);
     case TextEncoding::Utf8:
-        return DecodeByteLines(body, ByteLineEncoding::Utf8, passed);
+        return DecodeByteLines(body, ByteLineEncoding::Utf8, watch);
     case TextEncoding::Utf8Bom:
         // Invalid bytes after the mark are decoded as a whole, so that their replacement
         // characters do not depend on where the lines break.
         if (ScanUtf8(body).Valid)
-            return DecodeByteLines(body, ByteLineEncoding::Utf8, passed);
+            return DecodeByteLines(body, ByteLineEncoding::Utf8, watch);
         break;
     case TextEncoding::Utf16Le:
     case TextEncoding::Utf16Be:

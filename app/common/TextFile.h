@@ -39,9 +39,9 @@ QString DecodeWindows31J(QByteArrayView bytes);
 
 // The lines of a whole file's bytes, in the encoding DetectEncoding finds, which is given
 // back: the same characters as DecodeText. Where the lines are decoded piece by piece,
-// `passed` is told of the bytes done with.
+// `watch` is told of the lines and bytes as they are done.
 QStringList DecodeLines(QByteArrayView bytes, TextEncoding *encoding,
-                        const BytesPassed &passed = {});
+                        const DecodeWatch &watch = {});
 
 // Splits at CR, LF and CR LF. A final line break does not start another line; an empty
 // text has no lines.

@@ -57,12 +57,19 @@ EntryFileRead ReadEntryFile(const QString &path)
                   passedPages.Passed(Hash, part);
               });
           });
-    QStringList lines
-        = DecodeLines(file.Bytes.View(), &read.Encoding,
-                      [&passedPages](QByteArrayView part) { passedPages.Passed(Decode, part); });
+    // The lines' keys and order are worked out by the decoding threads too, while the
+    // lines are at hand; the index is then filed from numbers alone.
+    EntryList::Prepared prepared;
+    DecodeWatch watch;
+    watch.Counted = [&prepared](qsizetype lines) { prepared.Resize(lines); };
+    watch.Decoded = [&prepared](qsizetype first, const QString *lines, qsizetype count) {
+        prepared.Note(first, lines, count);
+    };
+    watch.Passed = [&passedPages](QByteArrayView part) { passedPages.Passed(Decode, part); };
+    QStringList lines = DecodeLines(file.Bytes.View(), &read.Encoding, watch);
     read.Stamp = stamp.get();
     file.Bytes = {};
-    read.Entries.Assign(std::move(lines));
+    read.Entries.Assign(std::move(lines), prepared);
     return read;
 }
 

@@ -6,6 +6,16 @@
 #include <optional>
 #include <utility>
 
+namespace {
+
+// Key codes that PackKey never gives (it packs only "" with zero digits): a line without
+// "=", and a key PackKey cannot pack.
+constexpr quint64 kNoKey = 1;
+constexpr quint64 kOtherKey = 2;
+constexpr quint8 kUnknown = 2;
+
+} // namespace
+
 KeyedLines::KeyedLines(QStringList lines)
     : m_lines(std::move(lines))
 {
@@ -45,6 +55,13 @@ void KeyedLines::Assign(QStringList lines)
 {
     m_lines = std::move(lines);
     Rebuild();
+}
+
+void KeyedLines::Assign(QStringList lines, const Prepared &prepared)
+{
+    m_lines = std::move(lines);
+    const bool matches = prepared.m_keys.size() == size_t(m_lines.size());
+    Rebuild(matches ? &prepared : nullptr);
 }
 
 void KeyedLines::Clear()
@@ -182,16 +199,42 @@ bool KeyedLines::SortLines(QStringList &lines)
     return true;
 }
 
-void KeyedLines::Rebuild()
+void KeyedLines::Prepared::Resize(qsizetype lines)
+{
+    m_keys.resize(size_t(lines));
+    m_afterPrevious.resize(size_t(lines));
+}
+
+void KeyedLines::Prepared::Note(qsizetype first, const QString *lines, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        m_keys[size_t(first + i)] = KeyCodeOf(lines[i]);
+        m_afterPrevious[size_t(first + i)]
+            = i == 0 ? kUnknown : quint8(!SortsBefore(lines[i], lines[i - 1]));
+    }
+}
+
+void KeyedLines::Rebuild(const Prepared *prepared)
 {
     m_index.Clear();
     m_otherKeys.clear();
     m_sortedPrefix = m_lines.isEmpty() ? 0 : 1;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        AddToIndex(i);
-        if (m_sortedPrefix == i && !SortsBefore(m_lines.at(i), m_lines.at(i - 1)))
+        AddToIndex(i, prepared ? prepared->m_keys[size_t(i)] : KeyCodeOf(m_lines.at(i)));
+        if (m_sortedPrefix != i)
+            continue;
+        const quint8 known = prepared ? prepared->m_afterPrevious[size_t(i)] : kUnknown;
+        if (known == kUnknown ? !SortsBefore(m_lines.at(i), m_lines.at(i - 1)) : known == 1)
             ++m_sortedPrefix;
     }
+}
+
+quint64 KeyedLines::KeyCodeOf(QStringView line)
+{
+    const QStringView key = KeyOf(line);
+    if (key.isNull())
+        return kNoKey;
+    return PackKey(key).value_or(kOtherKey);
 }
 
 const KeySlot *KeyedLines::SlotOfKey(QStringView key) const
@@ -207,13 +250,12 @@ KeySlot *KeyedLines::SlotOfKey(QStringView key)
     return const_cast<KeySlot *>(std::as_const(*this).SlotOfKey(key));
 }
 
-void KeyedLines::AddToIndex(qsizetype index)
+void KeyedLines::AddToIndex(qsizetype index, quint64 keyCode)
 {
-    const QStringView key = KeyOf(m_lines.at(index));
-    if (key.isNull())
+    if (keyCode == kNoKey)
         return;
-    const std::optional<quint64> packed = PackKey(key);
-    KeySlot &slot = packed ? m_index.FindOrInsert(*packed) : m_otherKeys[key.toString()];
+    KeySlot &slot = keyCode != kOtherKey ? m_index.FindOrInsert(keyCode)
+                                         : m_otherKeys[KeyOf(m_lines.at(index)).toString()];
     if (slot.Count++ == 0 || index < slot.First)
         slot.First = qint32(index);
 }

@@ -14,6 +14,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <vector>
 
 class KeyedLines
 {
@@ -43,7 +44,28 @@ public:
     // The lines beginning with the prefix (case-sensitive), in list order.
     QStringList LinesStartingWith(QStringView prefix) const;
 
+    // What the index needs of each line, worked out where the lines are made (on the
+    // threads that decode a file) while they are at hand, so that Assign only files
+    // numbers.
+    class Prepared
+    {
+    public:
+        void Resize(qsizetype lines);
+        // Lines [first, first + count) of the list to be assigned; safe from several
+        // threads for runs that do not overlap.
+        void Note(qsizetype first, const QString *lines, qsizetype count);
+
+    private:
+        friend class KeyedLines;
+        std::vector<quint64> m_keys; // KeyCodeOf each line
+        // Whether the line does not sort before the one above; kUnknown where that one
+        // was not at hand.
+        std::vector<quint8> m_afterPrevious;
+    };
+
     void Assign(QStringList lines);
+    // The same, with what was prepared for exactly these lines.
+    void Assign(QStringList lines, const Prepared &prepared);
     void Clear();
     void Append(const QString &line);
     void Append(const QStringList &lines);
@@ -63,10 +85,12 @@ public:
     static QString ValueOfLine(const QString &line);
 
 private:
-    void Rebuild();
+    static quint64 KeyCodeOf(QStringView line);
+    void Rebuild(const Prepared *prepared = nullptr);
     KeySlot *SlotOfKey(QStringView key);
     const KeySlot *SlotOfKey(QStringView key) const;
-    void AddToIndex(qsizetype index);
+    void AddToIndex(qsizetype index) { AddToIndex(index, KeyCodeOf(m_lines.at(index))); }
+    void AddToIndex(qsizetype index, quint64 keyCode);
     void RemoveFromIndex(QStringView key, qsizetype index);
     qsizetype NextWithKey(QStringView key, qsizetype from) const;
     void KeepSortedPrefixAfterChangeAt(qsizetype index);

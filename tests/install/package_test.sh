@@ -99,9 +99,10 @@ echo "== the staged program loads a module at its first use, from the module fol
 mkdir -p "$work/notice/config/Lorvane" "$work/notice/data/Lorvane"
 mkdir -m 0700 "$work/notice/runtime"
 echo "not a sound" >"$work/notice/chime.wav"
-printf '[Option]\r\nMsgShow=1\r\nMsgSound=%s\r\n' "$work/notice/chime.wav" \
-    >"$work/notice/config/Lorvane/Lorvane.INI"
-printf '00%s=today\r\n' "$(date +%Y%m%d)" >"$work/notice/data/Lorvane/LV_DATA.TXT"
+# The program's clock is set, so that the note is today's even across midnight.
+printf '[Option]\r\nMsgShow=1\r\nMsgSound=%s\r\n[Test]\r\nDebugTime=2024/05/08 10:00:00\r\n' \
+    "$work/notice/chime.wav" >"$work/notice/config/Lorvane/Lorvane.INI"
+printf '0020240508=today\r\n' >"$work/notice/data/Lorvane/LV_DATA.TXT"
 XDG_RUNTIME_DIR=$work/notice/runtime XDG_CONFIG_HOME=$work/notice/config \
     XDG_DATA_HOME=$work/notice/data QT_QPA_PLATFORM=offscreen "$root/bin/Lorvane" &
 program=$!

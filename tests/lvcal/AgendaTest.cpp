@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <map>
@@ -227,15 +225,6 @@ TEST(Agenda, FilesItCannotUse)
     const LvcalRun empty = Notes(folder.Write(u"empty.txt"_s, {}), { u"2024-01-01"_s });
     EXPECT_EQ(empty.exitCode, 0);
     EXPECT_EQ(empty.out, u"");
-}
-
-// A copy of lvcal in a folder of its own, standing for the program's folder.
-QString CopyLvcal(const TestFolder &folder)
-{
-    const QString program = folder.FilePath(u"lvcal"_s);
-    return QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), program)
-        ? program
-        : QString();
 }
 
 // Without --data, the data file of the program's settings, relative to the folder of the

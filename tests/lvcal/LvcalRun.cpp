@@ -1,7 +1,10 @@
 #include "LvcalRun.h"
 
+#include "TestFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +26,14 @@ LvcalRun Lvcal(const QStringList &args, const QString &program, const QString &t
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
              QString::fromUtf8(process.readAllStandardOutput()),
              QString::fromUtf8(process.readAllStandardError()) };
+}
+
+QString CopyLvcal(const TestFolder &folder)
+{
+    const QString program = folder.FilePath(u"lvcal"_s);
+    return QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), program)
+        ? program
+        : QString();
 }
 
 QStringList Lines(const QString &text)

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -164,19 +163,23 @@ TEST(Lvcal, Month)
     for (int day = 1; day <= 28; ++day)
         EXPECT_TRUE(lines[day].contains(u"月齢 ")) << lines[day].toStdString();
 
+    // The month of the run: taken before and after it, since it may end in between.
+    const QDate before = QDate::currentDate();
     const LvcalRun thisMonth = Lvcal({});
     ASSERT_EQ(thisMonth.exitCode, 0);
-    const QDate today = QDate::currentDate();
-    EXPECT_TRUE(thisMonth.out.startsWith(u"%1年%2月\n"_s.arg(today.year()).arg(today.month())));
+    const QDate after = QDate::currentDate();
+    const auto heading = [](QDate day) { return u"%1年%2月\n"_s.arg(day.year()).arg(day.month()); };
+    EXPECT_TRUE(thisMonth.out.startsWith(heading(before))
+                || thisMonth.out.startsWith(heading(after)))
+        << thisMonth.out.left(20).toStdString();
 }
 
 TEST(Lvcal, WithoutTheLibrary)
 {
     // A copy of lvcal in a folder without koyomi: almanac columns empty, the rest intact.
     TestFolder folder;
-    const QString copy = folder.FilePath(u"lvcal"_s);
-    ASSERT_TRUE(
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), copy));
+    const QString copy = CopyLvcal(folder);
+    ASSERT_FALSE(copy.isEmpty());
     const LvcalRun run = Lvcal({ u"--tsv"_s, u"2025-02-11"_s, u"2025-02-11"_s }, copy);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains(u"DLLが読み込めません"));
@@ -191,9 +194,8 @@ TEST(Lvcal, WithoutItsHelperProgram)
     // The iCalendar export runs in a program beside lvcal (or among the installed helpers):
     // without it, a message and exit code 1, nothing on standard output.
     TestFolder folder;
-    const QString copy = folder.FilePath(u"lvcal"_s);
-    ASSERT_TRUE(
-        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(u"lvcal"_s), copy));
+    const QString copy = CopyLvcal(folder);
+    ASSERT_FALSE(copy.isEmpty());
     const LvcalRun run = Lvcal({ u"--ics"_s, u"2025-02-11"_s, u"2025-02-11"_s }, copy);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith(u"lvcal: iCalendar を書き出すプログラム「"_s))

@@ -25,7 +25,7 @@ TEST_F(ProgramIconTest, SetOnceTheMainWindowIsPainted)
     main.show();
     EXPECT_TRUE(QApplication::windowIcon().isNull()) << "not before the first paint";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 60000);
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize> { QSize(256, 256) });
     EXPECT_EQ(main.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }

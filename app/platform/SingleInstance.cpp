@@ -1,12 +1,10 @@
 #include "SingleInstance.h"
 
-#include <QDeadlineTimer>
+#include "SingleInstanceSocket.h"
+
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QThread>
 #include <QWidget>
 
 #ifdef Q_OS_UNIX
@@ -17,10 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QByteArrayView kActivateRequest = "activate\n";
 // The first copy may still be between taking the lock and listening.
 constexpr int kAskTimeoutMs = 2000;
-constexpr int kAskRetryMs = 100;
 
 QString UserId()
 {
@@ -76,55 +72,15 @@ SingleInstance::Outcome SingleInstance::Start()
         return Result;
     }
     Lock.reset();
-    Result = AskFirstCopy() ? Outcome::Second : Outcome::SecondUnheard;
+    Result = SingleInstanceSocket::Ask(SocketPath(Key), QDeadlineTimer(kAskTimeoutMs))
+        ? Outcome::Second
+        : Outcome::SecondUnheard;
     return Result;
 }
 
-bool SingleInstance::Listen()
+void SingleInstance::Listen()
 {
-    const QString path = SocketPath(Key);
-    Server = new QLocalServer(this);
-    Server->setSocketOptions(QLocalServer::UserAccessOption);
-    // The lock is ours, so a socket file under this path is a killed copy's leftover.
-    QLocalServer::removeServer(path);
-    if (!Server->listen(path)) {
-        qWarning("Single-instance server not listening: %s", qPrintable(Server->errorString()));
-        return false;
-    }
-    connect(Server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
-    return true;
-}
-
-bool SingleInstance::AskFirstCopy() const
-{
-    const QString path = SocketPath(Key);
-    QDeadlineTimer deadline(kAskTimeoutMs);
-    do {
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (socket.waitForConnected(kAskRetryMs)) {
-            socket.write(kActivateRequest.data(), kActivateRequest.size());
-            const bool sent = socket.waitForBytesWritten(kAskRetryMs * 5);
-            socket.disconnectFromServer();
-            if (sent)
-                return true;
-        }
-        QThread::msleep(kAskRetryMs);
-    } while (!deadline.hasExpired());
-    return false;
-}
-
-void SingleInstance::OnNewConnection()
-{
-    while (QLocalSocket *socket = Server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto read = [this, socket] {
-            if (socket->canReadLine() && socket->readLine().startsWith("activate"))
-                emit ActivateRequested();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        read();
-    }
+    Listener = SingleInstanceSocket::Listen(SocketPath(Key), [this] { emit ActivateRequested(); });
 }
 
 void SingleInstance::BringToFront(QWidget *window)

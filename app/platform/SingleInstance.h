@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 class QWidget;
 
@@ -43,13 +42,13 @@ signals:
     void ActivateRequested();
 
 private:
-    bool Listen();
-    bool AskFirstCopy() const;
-    void OnNewConnection();
+    void Listen();
 
     QString Key;
     std::unique_ptr<QLockFile> Lock;
-    QLocalServer *Server = nullptr;
+    // Declared after the lock, so the socket is gone before the lock is given up: a copy
+    // that takes the lock next never loses its new socket to this one's clean-up.
+    std::unique_ptr<QObject> Listener;
     Outcome Result = Outcome::SecondUnheard;
     bool Started = false;
 };

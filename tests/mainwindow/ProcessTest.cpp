@@ -1,6 +1,7 @@
 // The program as a process: one copy per user, and a termination signal that closes
 // through the normal close.
 #include "SingleInstance.h"
+#include "SingleInstanceSocket.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -54,11 +54,11 @@ void Prepare(QProcess &process, const QString &program,
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
+// Asks the way a second copy does; a first copy merely comes to the front.
 bool FirstCopyListens()
 {
-    QLocalSocket socket;
-    socket.connectToServer(SingleInstance::SocketPath(u"Lorvane_is_running"_s));
-    return socket.waitForConnected(100);
+    return SingleInstanceSocket::Ask(SingleInstance::SocketPath(u"Lorvane_is_running"_s),
+                                     QDeadlineTimer(100));
 }
 
 } // namespace

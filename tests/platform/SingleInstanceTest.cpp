@@ -1,19 +1,28 @@
 #include "SingleInstance.h"
+#include "SingleInstanceSocket.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QUuid>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -85,16 +94,20 @@ TEST(SingleInstance, LeftoverSocketFileOfAKilledCopyIsReplaced)
     EXPECT_TRUE(activated.wait(3000));
 }
 
-// The second copy as its own process, so the lock is held by another process id. It runs
+// Another copy as its own process, so the lock is held by another process id. It runs
 // this binary with the key in the environment; SingleInstanceChild is its body.
+enum class ChildRole { Second, First, FirstUntilKilled };
+
 std::unique_ptr<QProcess> StartChild(const QString &key, const QString &runtimeFolder,
-                                     bool expectFirst = false)
+                                     ChildRole role = ChildRole::Second)
 {
     auto child = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LV_SECOND_INSTANCE_KEY"_s, key);
-    if (expectFirst)
+    if (role != ChildRole::Second)
         environment.insert(u"LV_EXPECT_FIRST"_s, u"1"_s);
+    if (role == ChildRole::FirstUntilKilled)
+        environment.insert(u"LV_STAY_UNTIL_KILLED"_s, u"1"_s);
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
     child->setProcessEnvironment(environment);
     child->start(QCoreApplication::applicationFilePath(),
@@ -131,7 +144,7 @@ TEST(SingleInstance, CopyWithAnotherRuntimeFolderLeavesTheSocketAlone)
     QTemporaryDir otherRuntime;
     QFile::setPermissions(otherRuntime.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const auto other = StartChild(key, otherRuntime.path(), true);
+    const auto other = StartChild(key, otherRuntime.path(), ChildRole::First);
     ASSERT_TRUE(other->waitForFinished(kChildDeadlineMs));
     EXPECT_EQ(other->exitCode(), 0) << other->readAllStandardOutput().toStdString();
 
@@ -142,13 +155,120 @@ TEST(SingleInstance, CopyWithAnotherRuntimeFolderLeavesTheSocketAlone)
     EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardOutput().toStdString();
 }
 
+// A first copy killed outright leaves its lock and its socket file behind; the next copy
+// takes the lock at once, replaces the socket and hears later copies.
+TEST(SingleInstance, NextCopyListensAfterTheFirstWasKilled)
+{
+    const QString key = UniqueKey();
+    const QString socket = SingleInstance::SocketPath(key);
+    const auto killed
+        = StartChild(key, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                     ChildRole::FirstUntilKilled);
+    QByteArray output;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            output += killed->readAllStandardOutput();
+            return output.contains("listening\n") || killed->state() == QProcess::NotRunning;
+        },
+        kChildDeadlineMs));
+    ASSERT_TRUE(output.contains("listening\n")) << output.toStdString();
+    ::kill(pid_t(killed->processId()), SIGKILL);
+    ASSERT_TRUE(killed->waitForFinished(kChildDeadlineMs));
+    ASSERT_TRUE(QFileInfo::exists(socket));
+    ASSERT_TRUE(QFileInfo::exists(socket + u".lock"_s));
+    EXPECT_FALSE(SingleInstanceSocket::Ask(socket, QDeadlineTimer(0)));
+
+    SingleInstance next(key);
+    ASSERT_EQ(next.Start(), SingleInstance::Outcome::First);
+    QSignalSpy activated(&next, &SingleInstance::ActivateRequested);
+    SingleInstance later(key);
+    EXPECT_EQ(later.Start(), SingleInstance::Outcome::Second);
+    EXPECT_TRUE(activated.wait(3000));
+}
+
 TEST(SingleInstanceChild, StartsAsSecond)
 {
     const QString key = qEnvironmentVariable("LV_SECOND_INSTANCE_KEY");
     if (key.isEmpty())
-        GTEST_SKIP() << "runs only as the second process of the test above";
+        GTEST_SKIP() << "runs only as the other process of the tests above";
     SingleInstance second(key);
     EXPECT_EQ(second.Start(),
               qEnvironmentVariableIsSet("LV_EXPECT_FIRST") ? SingleInstance::Outcome::First
                                                            : SingleInstance::Outcome::Second);
+    if (qEnvironmentVariableIsSet("LV_STAY_UNTIL_KILLED")) {
+        std::fputs("listening\n", stdout);
+        std::fflush(stdout);
+        QThread::msleep(kChildDeadlineMs);
+    }
+}
+
+namespace {
+
+int ConnectTo(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The listener closes its end once it has dealt with the connection.
+bool ListenerClosed(int fd)
+{
+    char byte;
+    const ssize_t count = ::recv(fd, &byte, 1, 0);
+    return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+} // namespace
+
+// Probes that only connect, other lines, a request in pieces, endless bytes: only a whole
+// request line counts, and one connection never holds up the next.
+TEST(SingleInstanceSocket, OnlyAWholeRequestLineCounts)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"socket"_s);
+    int requests = 0;
+    auto listener = SingleInstanceSocket::Listen(path, [&requests] { ++requests; });
+    ASSERT_NE(listener, nullptr);
+
+    struct Case
+    {
+        const char *name;
+        std::vector<QByteArray> pieces;
+        int requests;
+    };
+    const Case cases[] = {
+        { "only connects", {}, 0 },
+        { "request", { "activate\n" }, 1 },
+        { "request in pieces", { "acti", "vate\n" }, 1 },
+        { "request, then more", { "activate\nactivate\n" }, 1 },
+        { "another line", { "show\n" }, 0 },
+        { "no line break", { "activate" }, 0 },
+        { "endless bytes", { QByteArray(4096, 'a') }, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        requests = 0;
+        const int fd = ConnectTo(path);
+        ASSERT_GE(fd, 0);
+        for (const QByteArray &piece : c.pieces) {
+            ASSERT_EQ(::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL),
+                      piece.size());
+            QTest::qWait(20);
+        }
+        ::shutdown(fd, SHUT_WR);
+        EXPECT_TRUE(QTest::qWaitFor([fd] { return ListenerClosed(fd); }, 5000));
+        ::close(fd);
+        EXPECT_EQ(requests, c.requests);
+    }
+
+    listener.reset();
+    EXPECT_FALSE(QFileInfo::exists(path));
 }

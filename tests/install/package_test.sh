@@ -50,9 +50,10 @@ for module in "${modules[@]}"; do
     exports=$(nm -D --defined-only "$root/$libdir/lorvane/$module.so" | awk '$2 == "T" { print $3 }')
     [[ $exports == Lorvane* && $exports != *$'\n'* ]] || fail "$module exports: $exports"
 done
-# What only the modules need is not linked into the program.
+# What only the modules need is not linked into the program, nor Qt Network (with its
+# Kerberos and proxy libraries): the single-instance socket is the program's own.
 linked=$(readelf -d "$root/bin/Lorvane")
-for library in libQt6Multimedia libQt6PrintSupport libical; do
+for library in libQt6Multimedia libQt6PrintSupport libical libQt6Network; do
     [[ $linked != *"[$library"* ]] || fail "Lorvane links $library"
 done
 soname=$(objdump -p "$root/$libdir/libkoyomi.so.1" | awk '$1 == "SONAME" { print $2 }')

@@ -96,7 +96,9 @@ TEST(SingleInstance, LeftoverSocketFileOfAKilledCopyIsReplaced)
 
 // Another copy as its own process, so the lock is held by another process id. It runs
 // this binary with the key in the environment; SingleInstanceChild is its body.
-enum class ChildRole { Second, First, FirstUntilKilled };
+enum class ChildRole { Second, First, FirstUntilKilled, Racer };
+// Copies started at the same moment by the race test.
+constexpr int kRacers = 3;
 
 std::unique_ptr<QProcess> StartChild(const QString &key, const QString &runtimeFolder,
                                      ChildRole role = ChildRole::Second)
@@ -104,10 +106,12 @@ std::unique_ptr<QProcess> StartChild(const QString &key, const QString &runtimeF
     auto child = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"LV_SECOND_INSTANCE_KEY"_s, key);
-    if (role != ChildRole::Second)
+    if (role == ChildRole::First || role == ChildRole::FirstUntilKilled)
         environment.insert(u"LV_EXPECT_FIRST"_s, u"1"_s);
     if (role == ChildRole::FirstUntilKilled)
         environment.insert(u"LV_STAY_UNTIL_KILLED"_s, u"1"_s);
+    if (role == ChildRole::Racer)
+        environment.insert(u"LV_RACE_OTHERS"_s, QString::number(kRacers - 1));
     environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
     child->setProcessEnvironment(environment);
     child->start(QCoreApplication::applicationFilePath(),
@@ -186,10 +190,33 @@ TEST(SingleInstance, NextCopyListensAfterTheFirstWasKilled)
     EXPECT_TRUE(activated.wait(3000));
 }
 
+// Copies started together: the lock lets exactly one be first, and the others reach it
+// even while it is still between taking the lock and listening.
+TEST(SingleInstance, OfCopiesStartedTogetherExactlyOneIsFirst)
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const QString key = UniqueKey();
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < kRacers; ++i)
+            copies.push_back(StartChild(key, runtime, ChildRole::Racer));
+        QByteArray outcomes;
+        for (const auto &copy : copies) {
+            ASSERT_TRUE(copy->waitForFinished(kChildDeadlineMs));
+            const QByteArray output = copy->readAllStandardOutput();
+            EXPECT_EQ(copy->exitCode(), 0) << output.toStdString();
+            outcomes += output;
+        }
+        EXPECT_EQ(outcomes.count("outcome: first\n"), 1) << outcomes.toStdString();
+        EXPECT_EQ(outcomes.count("outcome: second\n"), kRacers - 1) << outcomes.toStdString();
+    }
+}
+
 TEST(SingleInstanceChild, StartsAsSecond)
 {
     const QString key = qEnvironmentVariable("LV_SECOND_INSTANCE_KEY");
-    if (key.isEmpty())
+    if (key.isEmpty() || qEnvironmentVariableIsSet("LV_RACE_OTHERS"))
         GTEST_SKIP() << "runs only as the other process of the tests above";
     SingleInstance second(key);
     EXPECT_EQ(second.Start(),
@@ -199,6 +226,25 @@ TEST(SingleInstanceChild, StartsAsSecond)
         std::fputs("listening\n", stdout);
         std::fflush(stdout);
         QThread::msleep(kChildDeadlineMs);
+    }
+}
+
+// A copy of the race: says what it became; a first copy stays until all others asked it.
+TEST(SingleInstanceChild, RacesTheOthers)
+{
+    const int others = qEnvironmentVariableIntValue("LV_RACE_OTHERS");
+    if (others == 0)
+        GTEST_SKIP() << "runs only as a copy of the race test above";
+    SingleInstance copy(qEnvironmentVariable("LV_SECOND_INSTANCE_KEY"));
+    QSignalSpy activated(&copy, &SingleInstance::ActivateRequested);
+    const SingleInstance::Outcome outcome = copy.Start();
+    std::fputs(outcome == SingleInstance::Outcome::First        ? "outcome: first\n"
+                   : outcome == SingleInstance::Outcome::Second ? "outcome: second\n"
+                                                                : "outcome: unheard\n",
+               stdout);
+    std::fflush(stdout);
+    if (outcome == SingleInstance::Outcome::First) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return activated.count() >= others; }, kChildDeadlineMs));
     }
 }
 

@@ -128,6 +128,17 @@ constexpr long double kDegreesPerDay = 12.1818L; // mean speed of the moon again
 constexpr long double kPhaseTolerance = 0.05L; // degrees, about six minutes of time
 constexpr int kPassSteps = 9;
 
+// Julian centuries within which every angle of the series splits exactly into whole degrees
+// and a rest (about 10^11 years around 2000: any date at all).
+constexpr long double kLargestCenturies = 0x1p30L;
+static_assert([] {
+    for (const MoonTerm &term : kMoonTerms) {
+        if (!(term.Rate * kLargestCenturies + term.Phase < kLargestSplitDegrees))
+            return false;
+    }
+    return true;
+}());
+
 long double Reduce360(long double degrees)
 {
     long double r = std::fmod(degrees, 360.0L);
@@ -184,8 +195,37 @@ long double MoonLongitude(long double mjd)
 {
     const long double t = (mjd - kJ2000 + kDynamicalOffset) / 36525;
     long double lambda = 218.3166L + 481267.8811L * t - 0.0015L * t * t;
-    for (const SplitMoonTerm &term : kSplitMoonTerms)
-        lambda += Join(term.Amplitude) * CosDeg(Join(term.Rate) * t + Join(term.Phase));
+    if (!(std::fabs(t) < kLargestCenturies)) [[unlikely]] { // or NaN: every angle on its own
+        for (const SplitMoonTerm &term : kSplitMoonTerms)
+            lambda += Join(term.Amplitude) * CosDeg(Join(term.Rate) * t + Join(term.Phase));
+        return Reduce360(lambda);
+    }
+    // Each step over all the terms: the angles split in long double, the rests' polynomials in
+    // doubles (two terms at a time), then table and sum in the terms' order.
+    constexpr std::size_t kTerms = kSplitMoonTerms.size();
+    std::array<double, kTerms> whole;
+    std::array<double, kTerms> rest;
+    std::array<double, kTerms> restLow;
+    for (std::size_t i = 0; i < kTerms; ++i) {
+        const SplitMoonTerm &term = kSplitMoonTerms[i];
+        const SplitDegrees split = SplitWholeDegrees(Join(term.Rate) * t + Join(term.Phase));
+        whole[i] = split.Whole;
+        rest[i] = split.Rest;
+        restLow[i] = split.RestLow;
+    }
+    std::array<double, kTerms> head;
+    std::array<double, kTerms> tailAndSin;
+    std::array<double, kTerms> cosMinusOne;
+    for (std::size_t i = 0; i < kTerms; ++i) {
+        const RestRadians x = ExpandRest(rest[i], restLow[i]);
+        head[i] = x.Head;
+        tailAndSin[i] = x.TailAndSinMinusX;
+        cosMinusOne[i] = x.CosMinusOne;
+    }
+    for (std::size_t i = 0; i < kTerms; ++i) {
+        lambda += Join(kSplitMoonTerms[i].Amplitude)
+            * CosineOf(whole[i], { head[i], tailAndSin[i], cosMinusOne[i] });
+    }
     return Reduce360(lambda);
 }
 

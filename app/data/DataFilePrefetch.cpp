@@ -16,5 +16,8 @@ EntryFileRead DataFilePrefetch::Take(const QString &path)
     if (!m_read.valid())
         return ReadEntryFile(path);
     EntryFileRead read = m_read.get();
-    return ReadIsCurrent(read, path) ? read : ReadEntryFile(path);
+    // Returned as itself: the conditional operator would copy the whole index.
+    if (ReadIsCurrent(read, path))
+        return read;
+    return ReadEntryFile(path);
 }

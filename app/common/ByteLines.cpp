@@ -3,10 +3,14 @@
 #include "Windows31J.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <algorithm>
+#include <bit>
+#include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -33,27 +37,21 @@ template<typename LineFound> void ForEachByteLine(QByteArrayView bytes, LineFoun
     }
 }
 
-// The lines ForEachByteLine finds: every CR and LF but the LF of a CR LF, and a last line
-// without its break. Loops simple enough for the compiler to vectorise.
-qsizetype CountLines(QByteArrayView bytes)
+// Bytes of the word equal to c, as the high bit of each such byte; exact, since no sum
+// carries from one byte into the next.
+quint64 BytesEqual(quint64 word, uchar c)
 {
-    const char *p = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype breaks = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        breaks += (p[i] == '\n') + (p[i] == '\r');
-    qsizetype crlf = 0;
-    for (qsizetype i = 0; i + 1 < size; ++i)
-        crlf += (p[i] == '\r') & (p[i + 1] == '\n');
-    const bool unended = size > 0 && p[size - 1] != '\n' && p[size - 1] != '\r';
-    return breaks - crlf + unended;
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 x = word ^ (0x0101010101010101ULL * c);
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
 // Decodes the lines into one block of characters that they share, each line followed by
 // a 0 so that utf16() needs no copy; saves an allocation per line. A line changed later
 // detaches as any shared QString does, and the block goes when its last line goes.
 void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *list,
-                 qsizetype firstLine, const DecodeWatch &watch)
+                 qsizetype firstLine, [[maybe_unused]] qsizetype lineCount,
+                 const DecodeWatch &watch)
 {
     QString *out = list + firstLine;
     // Up to the end of the last line reported: its break may still be looked at.
@@ -82,12 +80,13 @@ void DecodePiece(QByteArrayView bytes, ByteLineEncoding encoding, QString *list,
                 utf8.appendToBuffer(reinterpret_cast<QChar *>(begin), line));
         *at++ = 0;
         block.d_ptr()->ref();
-        *out++ = QString(QString::DataPointer(block.d_ptr(), begin, at - 1 - begin));
+        new (out++) QString(QString::DataPointer(block.d_ptr(), begin, at - 1 - begin));
         const char *lineEnd = line.data() + line.size();
         if (lineEnd - reported >= kReportBytes)
             report(lineEnd);
     });
     report(bytes.data() + bytes.size());
+    Q_ASSERT(out == list + firstLine + lineCount);
 }
 
 // The first line start at or after offset: past the next CR, LF or CR LF.
@@ -107,6 +106,31 @@ qsizetype LineStartFrom(QByteArrayView bytes, qsizetype offset)
 }
 
 } // namespace
+
+qsizetype CountByteLines(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype breaks = 0;
+    qsizetype crlf = 0;
+    // Eight bytes at a time; the LF of a CR LF is in the next byte, perhaps the next word's.
+    quint64 crEndsWord = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint64 word = qFromLittleEndian<quint64>(p + i);
+        const quint64 cr = BytesEqual(word, '\r');
+        const quint64 lf = BytesEqual(word, '\n');
+        breaks += std::popcount(cr | lf);
+        crlf += std::popcount(cr & (lf >> 8)) + qsizetype(crEndsWord & (lf >> 7));
+        crEndsWord = cr >> 63;
+    }
+    for (; i < size; ++i) {
+        breaks += (p[i] == '\n') + (p[i] == '\r');
+        crlf += i > 0 && p[i - 1] == '\r' && p[i] == '\n';
+    }
+    const bool unended = size > 0 && p[size - 1] != '\n' && p[size - 1] != '\r';
+    return breaks - crlf + unended;
+}
 
 QStringList DecodeByteLines(QByteArrayView bytes, ByteLineEncoding encoding,
                             const DecodeWatch &watch)
@@ -141,23 +165,32 @@ QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encodi
     // each on its own.
     std::vector<qsizetype> firstLine { 0 };
     for (const QByteArrayView piece : pieces)
-        firstLine.push_back(firstLine.back() + CountLines(piece));
+        firstLine.push_back(firstLine.back() + CountByteLines(piece));
+    const qsizetype lineCount = firstLine.back();
     if (watch.Counted)
-        watch.Counted(firstLine.back());
-    QStringList lines(firstLine.back());
+        watch.Counted(lineCount);
+    if (lineCount == 0)
+        return {};
+    // Bare storage, each line made in its place by its piece: filling the list with empty
+    // strings first would cost this thread a pass over all of it.
+    QArrayDataPointer<QString> lines(QTypedArrayData<QString>::allocate(lineCount));
+    Q_CHECK_PTR(lines.data());
     QString *const out = lines.data();
+    const auto decode = [&](size_t i) {
+        DecodePiece(pieces[i], encoding, out, firstLine[i], firstLine[i + 1] - firstLine[i], watch);
+    };
     std::vector<std::thread> workers;
     for (size_t i = 1; i < pieces.size(); ++i) {
         try {
-            workers.emplace_back(
-                [&, i] { DecodePiece(pieces[i], encoding, out, firstLine[i], watch); });
+            workers.emplace_back(decode, i);
         } catch (const std::system_error &) {
             // No thread to be had (a process or memory limit): the file is read all the same.
-            DecodePiece(pieces[i], encoding, out, firstLine[i], watch);
+            decode(i);
         }
     }
-    DecodePiece(pieces[0], encoding, out, 0, watch);
+    decode(0);
     for (std::thread &worker : workers)
         worker.join();
-    return lines;
+    lines.size = lineCount;
+    return QStringList(std::move(lines));
 }

@@ -23,6 +23,9 @@ struct DecodeWatch
     std::function<void(QByteArrayView part)> Passed;
 };
 
+// How many lines DecodeByteLines finds in the bytes.
+qsizetype CountByteLines(QByteArrayView bytes);
+
 // Splits at CR, LF and CR LF (a final break does not start another line) and decodes each
 // line on its own. Invalid UTF-8 becomes U+FFFD as QStringDecoder decodes it.
 QStringList DecodeByteLines(QByteArrayView bytes, ByteLineEncoding encoding,

@@ -78,6 +78,25 @@ TEST(ByteLinesTest, AnyCutsReadTheSameAsNone)
     }
 }
 
+TEST(ByteLinesTest, CountIsTheLinesSplitFinds)
+{
+    // Breaks at every place within and across the eight-byte words the count reads at once,
+    // from every alignment: CR LF split between two words, CR CR LF, runs of breaks, and
+    // bytes that differ from CR and LF only in their top bit.
+    QRandomGenerator random(7);
+    const char alphabet[] = { 'a', '\r', '\n', '\x8d', '\x8a' };
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        for (int i = random.bounded(70); i > 0; --i)
+            bytes += alphabet[random.bounded(5)];
+        for (qsizetype from = 0; from <= std::min<qsizetype>(8, bytes.size()); ++from) {
+            const QByteArrayView part = QByteArrayView(bytes).sliced(from);
+            ASSERT_EQ(CountByteLines(part), SplitLines(QString::fromLatin1(part)).size())
+                << bytes.toHex().constData() << " from " << from;
+        }
+    }
+}
+
 TEST(ByteLinesTest, LargeInputsReadInPiecesAsWhole)
 {
     // Large enough to be read on several threads: many short lines of two-byte characters

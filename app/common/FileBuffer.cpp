@@ -1,5 +1,8 @@
 #include "FileBuffer.h"
 
+#include "HugePages.h"
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -8,6 +11,37 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Private anonymous memory, giving back its pages being the process's own affair. A large
+// buffer starts on a huge page boundary, so that all but its tail can be huge pages.
+void *MapMemory(qsizetype capacity)
+{
+    const size_t size = size_t(capacity);
+    if (capacity < HugePages::kBytes) {
+        void *memory
+            = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        return memory == MAP_FAILED ? nullptr : memory;
+    }
+    const size_t slack = size_t(HugePages::kBytes);
+    void *mapped
+        = ::mmap(nullptr, size + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    auto *start = static_cast<char *>(mapped);
+    auto *aligned = reinterpret_cast<char *>((reinterpret_cast<std::uintptr_t>(start) + slack - 1)
+                                             / slack * slack);
+    if (aligned > start)
+        ::munmap(start, size_t(aligned - start));
+    if (const size_t after = size_t(start + size + slack - (aligned + size)); after > 0)
+        ::munmap(aligned + size, after);
+    return aligned;
+}
+#endif
+
+} // namespace
 
 FileBuffer::FileBuffer(FileBuffer &&other) noexcept
     : m_data(std::exchange(other.m_data, nullptr))
@@ -50,16 +84,16 @@ bool FileBuffer::Resize(qsizetype size)
     const qsizetype page = PageSize();
     const qsizetype capacity = (size + page - 1) / page * page;
 #ifdef Q_OS_UNIX
-    // Private anonymous memory: giving its pages back is the process's own affair.
-    void *memory = ::mmap(nullptr, size_t(capacity), PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
+    void *memory = MapMemory(capacity);
+    if (!memory)
         return false;
 #else
     void *memory = std::malloc(size_t(capacity));
     if (!memory)
         return false;
 #endif
+    // Bytes up to `size` are about to be written, by the copy or by the caller.
+    HugePages::Advise(memory, size);
     if (m_size > 0)
         std::memcpy(memory, m_data, size_t(m_size));
     Free();

@@ -11,6 +11,13 @@ void KeyTable::Clear()
     m_groups = {};
 }
 
+void KeyTable::Reserve(qsizetype groups)
+{
+    m_groups.reserve(size_t(groups));
+    if (size_t(groups) * 2 > m_entries.size())
+        Rehash(std::bit_ceil(size_t(groups) * 2));
+}
+
 // Fibonacci hashing: neighbouring groups differ in their last bits only, and the
 // multiplication carries that into the top bits the entry is taken from.
 size_t KeyTable::Home(quint64 base) const
@@ -65,7 +72,11 @@ KeySlot &KeyTable::FindOrInsert(quint64 key)
 
 void KeyTable::Grow()
 {
-    const size_t capacity = std::max<size_t>(16, m_entries.size() * 2);
+    Rehash(std::max<size_t>(16, m_entries.size() * 2));
+}
+
+void KeyTable::Rehash(size_t capacity)
+{
     const std::vector<Entry> old = std::exchange(m_entries, std::vector<Entry>(capacity));
     m_shift = 64 - std::countr_zero(capacity);
     const size_t mask = capacity - 1;

@@ -19,6 +19,15 @@ class KeyTable
 {
 public:
     void Clear();
+    // Room for this many groups of keys (keys alike but for their lowest five bits), so
+    // that a large build does not move the groups again and again as it grows.
+    void Reserve(qsizetype groups);
+
+    // Whether two keys are in one group, which Reserve counts.
+    static constexpr bool SameGroup(quint64 a, quint64 b)
+    {
+        return (a >> kGroupBits) == (b >> kGroupBits);
+    }
 
     // The key's slot; null when no line has the key.
     const KeySlot *Find(quint64 key) const;
@@ -49,6 +58,7 @@ private:
     size_t Home(quint64 base) const;
     qint32 GroupOf(quint64 base) const;
     void Grow();
+    void Rehash(size_t capacity);
 
     std::vector<Entry> m_entries; // a power of two in size, at most half full
     int m_shift = 64;

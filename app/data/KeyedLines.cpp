@@ -60,7 +60,7 @@ void KeyedLines::Assign(QStringList lines)
 void KeyedLines::Assign(QStringList lines, const Prepared &prepared)
 {
     m_lines = std::move(lines);
-    const bool matches = prepared.m_keys.size() == size_t(m_lines.size());
+    const bool matches = prepared.m_lines == m_lines.size();
     Rebuild(matches ? &prepared : nullptr);
 }
 
@@ -201,23 +201,33 @@ bool KeyedLines::SortLines(QStringList &lines)
 
 void KeyedLines::Prepared::Resize(qsizetype lines)
 {
-    m_keys.resize(size_t(lines));
-    m_afterPrevious.resize(size_t(lines));
+    // Not filled with zeros first: each part is written once, on the thread that notes it.
+    m_lines = lines;
+    m_keys = std::make_unique_for_overwrite<quint64[]>(size_t(lines));
+    m_afterPrevious = std::make_unique_for_overwrite<quint8[]>(size_t(lines));
 }
 
 void KeyedLines::Prepared::Note(qsizetype first, const QString *lines, qsizetype count)
 {
+    qsizetype groupStarts = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        m_keys[size_t(first + i)] = KeyCodeOf(lines[i]);
+        const quint64 key = KeyCodeOf(lines[i]);
+        m_keys[size_t(first + i)] = key;
         m_afterPrevious[size_t(first + i)]
             = i == 0 ? kUnknown : quint8(!SortsBefore(lines[i], lines[i - 1]));
+        groupStarts += i == 0 || !KeyTable::SameGroup(key, m_keys[size_t(first + i - 1)]);
     }
+    m_groupStarts += groupStarts;
 }
 
 void KeyedLines::Rebuild(const Prepared *prepared)
 {
     m_index.Clear();
     m_otherKeys.clear();
+    // A file out of order could claim a group for every line; what it really needs is
+    // reserved as it grows.
+    if (prepared)
+        m_index.Reserve(std::min(prepared->m_groupStarts.load(), m_lines.size() / 4));
     m_sortedPrefix = m_lines.isEmpty() ? 0 : 1;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         AddToIndex(i, prepared ? prepared->m_keys[size_t(i)] : KeyCodeOf(m_lines.at(i)));

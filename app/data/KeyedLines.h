@@ -13,7 +13,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class KeyedLines
@@ -50,6 +52,7 @@ public:
     class Prepared
     {
     public:
+        // Room for what Note will fill in, each line's part exactly once.
         void Resize(qsizetype lines);
         // Lines [first, first + count) of the list to be assigned; safe from several
         // threads for runs that do not overlap.
@@ -57,10 +60,13 @@ public:
 
     private:
         friend class KeyedLines;
-        std::vector<quint64> m_keys; // KeyCodeOf each line
+        qsizetype m_lines = 0;
+        std::unique_ptr<quint64[]> m_keys; // KeyCodeOf each line
         // Whether the line does not sort before the one above; kUnknown where that one
         // was not at hand.
-        std::vector<quint8> m_afterPrevious;
+        std::unique_ptr<quint8[]> m_afterPrevious;
+        // Lines whose key group differs from the line above's: no fewer than the groups.
+        std::atomic<qsizetype> m_groupStarts = 0;
     };
 
     void Assign(QStringList lines);

@@ -2,6 +2,8 @@
 
 #include "Moonage.h"
 
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,18 +18,31 @@ MoonPhaseInfo MoonOfDay(QDate date)
     return moon;
 }
 
-QString Fixed6(double value)
+QByteArray Fixed6(double value)
 {
-    return QString::number(value, 'f', 6);
+    return QByteArray::number(value, 'f', 6);
 }
 
-QString PhaseMoment(QDate date, double angle)
+// "yyyy-MM-dd" as QDate::toString writes it for years 1 … 99999, without its locale machinery:
+// lvcal writes millions of them.
+void AppendDay(QByteArray &out, QDate date)
+{
+    char text[16];
+    const int length
+        = std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    out.append(text, length);
+}
+
+void AppendPhaseMoment(QByteArray &out, QDate date, double angle)
 {
     const TDateTime moment = NextPhaseAfterDay(date.year(), date.month(), date.day(), angle);
     // Japan time as it stands: a local QDateTime would lose a moment that falls in a
     // daylight-saving gap of the machine's time zone.
-    return DateTimeToDate(moment).toString(u"yyyy-MM-dd"_s) + u' '
-        + DateTimeToTime(moment).toString(u"HH:mm"_s);
+    AppendDay(out, DateTimeToDate(moment));
+    const QTime time = DateTimeToTime(moment);
+    char text[8];
+    const int length = std::snprintf(text, sizeof text, " %02d:%02d", time.hour(), time.minute());
+    out.append(text, length);
 }
 
 } // namespace
@@ -39,28 +54,30 @@ QByteArray DayReport::CalendarColumns(QDate date)
     const int day = date.day();
     QString holiday;
     LookupHoliday(m_holidays, year, month, day, &holiday);
-    return QStringList {
-        date.toString(u"yyyy-MM-dd"_s),
-        QString::number(WeekdayOfDate(year, month, day)),
-        holiday,
-        AlmanacText(m_koyomi, year, month, day),
-    }
-        .join(u'\t')
-        .toUtf8();
+    QByteArray columns;
+    AppendDay(columns, date);
+    columns += '\t';
+    columns += static_cast<char>('0' + WeekdayOfDate(year, month, day));
+    columns += '\t';
+    columns += holiday.toUtf8();
+    columns += '\t';
+    columns += AlmanacText(m_koyomi, year, month, day).toUtf8();
+    return columns;
 }
 
 QByteArray MoonColumns(QDate date)
 {
     const MoonPhaseInfo moon = MoonOfDay(date);
-    return QStringList {
-        Fixed6(moon.Age),
-        Fixed6(moon.Phase),
-        Fixed6(moon.Illuminated),
-        PhaseMoment(date, kFullMoonAngle),
-        PhaseMoment(date, kNewMoonAngle),
-    }
-        .join(u'\t')
-        .toUtf8();
+    QByteArray columns = Fixed6(moon.Age);
+    columns += '\t';
+    columns += Fixed6(moon.Phase);
+    columns += '\t';
+    columns += Fixed6(moon.Illuminated);
+    columns += '\t';
+    AppendPhaseMoment(columns, date, kFullMoonAngle);
+    columns += '\t';
+    AppendPhaseMoment(columns, date, kNewMoonAngle);
+    return columns;
 }
 
 QByteArray DayReport::MonthListing(int year, int month)

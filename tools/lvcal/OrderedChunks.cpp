@@ -28,7 +28,7 @@ OrderedChunks::~OrderedChunks()
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_roomFreed.notify_all();
     for (std::thread &worker : m_workers)
         worker.join();
 }
@@ -37,11 +37,11 @@ std::vector<QByteArray> OrderedChunks::Take(qsizetype chunk)
 {
     std::unique_lock lock(m_mutex);
     const auto index = static_cast<size_t>(chunk);
-    m_changed.wait(lock, [&] { return m_done[index]; });
+    m_chunkDone.wait(lock, [&] { return m_done[index]; });
     std::vector<QByteArray> results = std::move(m_results[index]);
     m_nextToTake = chunk + 1;
     lock.unlock();
-    m_changed.notify_all();
+    m_roomFreed.notify_one();
     return results;
 }
 
@@ -51,7 +51,7 @@ void OrderedChunks::Work()
         qsizetype chunk = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] {
+            m_roomFreed.wait(lock, [&] {
                 return m_stopping || m_nextToCompute >= m_chunkCount
                     || m_nextToCompute < m_nextToTake + m_window;
             });
@@ -70,6 +70,6 @@ void OrderedChunks::Work()
             m_results[static_cast<size_t>(chunk)] = std::move(results);
             m_done[static_cast<size_t>(chunk)] = true;
         }
-        m_changed.notify_all();
+        m_chunkDone.notify_one();
     }
 }

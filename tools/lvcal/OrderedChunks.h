@@ -41,7 +41,10 @@ private:
     const std::function<QByteArray(qsizetype)> m_compute;
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Apart, so that a hand-over wakes only who can go on: the reader when a chunk is done,
+    // one worker when a chunk is taken (room for one more), all when stopping.
+    std::condition_variable m_chunkDone;
+    std::condition_variable m_roomFreed;
     qsizetype m_nextToCompute = 0;
     qsizetype m_nextToTake = 0;
     bool m_stopping = false;

@@ -39,12 +39,17 @@ int RunTsv(QStringList args)
         const qsizetype chunkEnd = std::min(chunkStart + kChunkDays, dayCount);
         // This thread's share first, so that it overlaps the workers'.
         std::vector<QByteArray> lines;
+        lines.reserve(static_cast<size_t>(chunkEnd - chunkStart));
         for (qsizetype offset = chunkStart; offset < chunkEnd; ++offset)
             lines.push_back(report.CalendarColumns(first.addDays(offset)));
         const std::vector<QByteArray> moonColumns = moon.Take(chunk);
         QByteArray out;
-        for (size_t i = 0; i < lines.size(); ++i)
-            out += lines[i] + '\t' + moonColumns[i] + '\n';
+        for (size_t i = 0; i < lines.size(); ++i) {
+            out += lines[i];
+            out += '\t';
+            out += moonColumns[i];
+            out += '\n';
+        }
         Write(out);
     }
     return 0;

@@ -1,4 +1,5 @@
-// DegreeCosine.h: cosines of long double angles in degrees for the moon's and sun's series.
+// DegreeCosine.h: cosines of long double angles in degrees for the moon's and sun's series,
+// and the reduction of their sums to one turn.
 //
 // The searches for the moon's age and phases depend on every last bit of the series' sums, so
 // each cosine must be as close to the exact value as the library's cosl is (within about half a
@@ -168,4 +169,24 @@ inline long double DegreeCosine(long double degrees, int quarterTurns)
                         * degree_cosine::kRadiansPerDegree);
     const SplitDegrees split = SplitWholeDegrees(degrees);
     return CosineOf(split.Whole + 90.0 * quarterTurns, ExpandRest(split.Rest, split.RestLow));
+}
+
+// fmod(degrees, 360), plus a turn if negative: [0, 360] (a tiny negative angle rounds to 360).
+// The remainder is exact, so a rounded quotient and one exact subtraction give the library's.
+inline long double ReduceTo360(long double degrees)
+{
+    if (!(std::fabs(degrees) < 0x1p62L)) [[unlikely]] { // or NaN, infinite
+        const long double remainder = std::fmod(degrees, 360.0L);
+        return remainder < 0 ? remainder + 360 : remainder;
+    }
+    using namespace degree_cosine;
+    const long double turns = degrees * (1.0L / 360) + kRoundingShift - kRoundingShift;
+    // Exact: both are multiples of the last place of degrees (or of 8), the difference below
+    // 181 and degrees at least 128 wherever turns is not 0.
+    const long double rest = degrees - turns * 360;
+    if (rest < 0) // fmod's remainder is rest + 360 (exact), or rest and the turn is added
+        return rest + 360;
+    if (rest == 0)
+        return std::copysign(0.0L, degrees); // fmod keeps the sign
+    return rest; // fmod's remainder, or rest − 360 with the turn added back exactly
 }

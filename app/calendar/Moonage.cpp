@@ -139,14 +139,6 @@ static_assert([] {
     return true;
 }());
 
-long double Reduce360(long double degrees)
-{
-    long double r = std::fmod(degrees, 360.0L);
-    if (r < 0)
-        r += 360;
-    return r;
-}
-
 long double CosDeg(long double degrees)
 {
     return DegreeCosine(degrees, 0);
@@ -198,7 +190,7 @@ long double MoonLongitude(long double mjd)
     if (!(std::fabs(t) < kLargestCenturies)) [[unlikely]] { // or NaN: every angle on its own
         for (const SplitMoonTerm &term : kSplitMoonTerms)
             lambda += Join(term.Amplitude) * CosDeg(Join(term.Rate) * t + Join(term.Phase));
-        return Reduce360(lambda);
+        return ReduceTo360(lambda);
     }
     // Each step over all the terms: the angles split in long double, the rests' polynomials in
     // doubles (two terms at a time), then table and sum in the terms' order.
@@ -226,7 +218,7 @@ long double MoonLongitude(long double mjd)
         lambda += Join(kSplitMoonTerms[i].Amplitude)
             * CosineOf(whole[i], { head[i], tailAndSin[i], cosMinusOne[i] });
     }
-    return Reduce360(lambda);
+    return ReduceTo360(lambda);
 }
 
 long double SunLongitude(long double mjd)
@@ -235,7 +227,7 @@ long double SunLongitude(long double mjd)
     const long double lambda = 280.4603L + 360.00769L * y
         + (1.9146L - 0.00005L * y) * SinDeg(357.538L + 359.991L * y)
         + 0.02L * SinDeg(355.05L + 719.981L * y) + 0.0048L * SinDeg(234.95L + 19.341L * y);
-    return Reduce360(lambda);
+    return ReduceTo360(lambda);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -124,6 +125,56 @@ TEST(DegreeCosine, OutOfRangeArguments)
     const long double huge = 0x1p62L * 90 + 2048 * 45;
     EXPECT_NEAR(static_cast<double>(DegreeCosine(huge, 0)),
                 static_cast<double>(std::cos(std::fmod(huge, 360.0L) * kRadiansPerDegree)), 1e-15);
+}
+
+// The series' sums were reduced by the library's remainder, then a turn added to a negative one.
+long double LibraryReduce(long double degrees)
+{
+    const long double remainder = std::fmod(degrees, 360.0L);
+    return remainder < 0 ? remainder + 360 : remainder;
+}
+
+bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+long double NearTurnMultiple(std::mt19937_64 &random)
+{
+    const auto half = static_cast<std::int64_t>(random() % 400000001) - 200000000;
+    long double x = static_cast<long double>(half) * 180; // whole and half turns
+    const int steps = static_cast<int>(random() % 9) - 4;
+    for (int i = 0; i < std::abs(steps); ++i)
+        x = std::nextafter(x, steps > 0 ? kInfinity : -kInfinity);
+    return x;
+}
+
+// The remainder must come out bit for bit, signs of zero and the rounding of tiny negative
+// angles to 360 included.
+TEST(ReduceTo360, SameAsTheLibrary)
+{
+    constexpr long double kSmallest = std::numeric_limits<long double>::denorm_min();
+    // clang-format off
+    const long double cases[] = {
+        0, -0.0L, 360, -360, 720, -720, 180, -180, 540, -540, 359.9L, -359.9L,
+        1e-30L, -1e-30L, kSmallest, -kSmallest, -0x1p-70L, // +0, -0 or a whole turn
+        0x1p62L - 1024, -(0x1p62L - 1024), 0x1p62L, -0x1p62L, // where the library takes over
+        0x1.23456789p66L, -0x1.9p69L, 0x1p70L, std::numeric_limits<long double>::max(),
+        kInfinity, -kInfinity, std::numeric_limits<long double>::quiet_NaN(),
+    };
+    // clang-format on
+    for (const long double degrees : cases)
+        EXPECT_TRUE(SameBits(ReduceTo360(degrees), LibraryReduce(degrees)))
+            << static_cast<double>(degrees);
+
+    std::mt19937_64 random(360);
+    for (int i = 0; i < 300000; ++i) {
+        const long double degrees = i % 3 == 0 ? NearTurnMultiple(random)
+            : i % 3 == 1                       ? Uniform(random, -5e7L, 5e7L)
+                                               : Uniform(random, -1000, 1000);
+        ASSERT_TRUE(SameBits(ReduceTo360(degrees), LibraryReduce(degrees)))
+            << static_cast<double>(degrees);
+    }
 }
 
 } // namespace

@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr auto kStampHash = QCryptographicHash::Blake2b_256;
+
+} // namespace
+
 FileStamp TakeFileStamp(const QString &path)
 {
     FileStamp stamp;
@@ -14,7 +20,7 @@ FileStamp TakeFileStamp(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return stamp;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(kStampHash);
     if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
         return stamp;
     stamp.Exists = true;
@@ -25,14 +31,14 @@ FileStamp TakeFileStamp(const QString &path)
 
 FileStamp StampOfContent(QByteArrayView content)
 {
-    return { true, content.size(), QCryptographicHash::hash(content, QCryptographicHash::Sha256) };
+    return { true, content.size(), QCryptographicHash::hash(content, kStampHash) };
 }
 
 FileStamp StampOfContent(QByteArrayView content,
                          const std::function<void(QByteArrayView part)> &hashed)
 {
     constexpr qsizetype kPartBytes = 256 * 1024;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(kStampHash);
     for (qsizetype at = 0; at < content.size(); at += kPartBytes) {
         const QByteArrayView part = content.sliced(at, std::min(kPartBytes, content.size() - at));
         hash.addData(part);

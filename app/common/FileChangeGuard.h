@@ -8,14 +8,16 @@
 
 #include <functional>
 
-// A file as it was on disk. Equal stamps mean equal content: size and a hash of the
-// bytes. The modification time is not compared, since sync tools and "touch" change it
-// without changing the content and coarse file systems (FAT: 2 s) can leave it unchanged.
+// A file as it was on disk. Equal stamps mean equal content: size and a strong hash of
+// the bytes. Stamps are only compared within one run of the program, never stored, so the
+// hash may be any strong one and is chosen for speed. The modification time is not
+// compared, since sync tools and "touch" change it without changing the content and
+// coarse file systems (FAT: 2 s) can leave it unchanged.
 struct FileStamp
 {
     bool Exists = false;
     qint64 Size = 0;
-    QByteArray Hash; // SHA-256 of the content
+    QByteArray Hash; // BLAKE2b-256 of the content
 
     bool operator==(const FileStamp &other) const = default;
 };

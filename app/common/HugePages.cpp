@@ -22,4 +22,10 @@ void Advise(void *data, qsizetype size)
 #endif
 }
 
+qsizetype RoundedSize(qsizetype size)
+{
+    const qsizetype whole = (size + kBytes - 1) / kBytes * kBytes;
+    return whole - size <= size / 4 ? whole : size;
+}
+
 } // namespace HugePages

@@ -4,6 +4,8 @@
 // through an open-addressing table of small flat entries, with no pointer chase.
 #pragma once
 
+#include "HugePages.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -63,6 +65,7 @@ private:
     std::vector<Entry> m_entries; // a power of two in size, at most half full
     int m_shift = 64;
     // A group stays when its keys lose their lines: the next edit may well bring them back,
-    // and a rebuild of the list starts afresh.
-    std::vector<Group> m_groups;
+    // and a rebuild of the list starts afresh. Huge pages for a large file's groups, which
+    // its build writes all at once.
+    std::vector<Group, HugePages::Allocator<Group>> m_groups;
 };

@@ -6,8 +6,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <barrier>
 #include <bit>
+#include <exception>
 #include <new>
+#include <numeric>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -161,36 +164,59 @@ QStringList DecodeByteLinesCutNear(QByteArrayView bytes, ByteLineEncoding encodi
     }
     pieces.push_back(bytes.sliced(start));
 
-    // Each piece fills its own part of the list: the first on this thread, the others
-    // each on its own.
-    std::vector<qsizetype> firstLine { 0 };
-    for (const QByteArrayView piece : pieces)
-        firstLine.push_back(firstLine.back() + CountByteLines(piece));
-    const qsizetype lineCount = firstLine.back();
-    if (watch.Counted)
-        watch.Counted(lineCount);
-    if (lineCount == 0)
-        return {};
+    // Each piece counts its lines, then makes them in its own part of the list: the first
+    // piece on this thread, the others each on its own.
+    const size_t count = pieces.size();
+    std::vector<qsizetype> firstLine(count + 1, 0);
+    qsizetype lineCount = 0;
     // Bare storage, each line made in its place by its piece: filling the list with empty
-    // strings first would cost this thread a pass over all of it.
-    QArrayDataPointer<QString> lines(QTypedArrayData<QString>::allocate(lineCount));
-    Q_CHECK_PTR(lines.data());
-    QString *const out = lines.data();
-    const auto decode = [&](size_t i) {
-        DecodePiece(pieces[i], encoding, out, firstLine[i], firstLine[i + 1] - firstLine[i], watch);
-    };
-    std::vector<std::thread> workers;
-    for (size_t i = 1; i < pieces.size(); ++i) {
+    // strings first would cost one thread a pass over all of it.
+    QArrayDataPointer<QString> lines;
+    std::exception_ptr failure;
+    std::barrier allCounted(qsizetype(count), [&]() noexcept {
+        std::partial_sum(firstLine.begin(), firstLine.end(), firstLine.begin());
+        lineCount = firstLine.back();
         try {
-            workers.emplace_back(decode, i);
+            if (watch.Counted)
+                watch.Counted(lineCount);
+            if (lineCount > 0) {
+                lines = QArrayDataPointer<QString>(QTypedArrayData<QString>::allocate(lineCount));
+                Q_CHECK_PTR(lines.data());
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    const auto countLines = [&](size_t i) { firstLine[i + 1] = CountByteLines(pieces[i]); };
+    const auto decode = [&](size_t i) {
+        if (lines.data() != nullptr)
+            DecodePiece(pieces[i], encoding, lines.data(), firstLine[i],
+                        firstLine[i + 1] - firstLine[i], watch);
+    };
+    std::vector<size_t> onThisThread { 0 };
+    std::vector<std::thread> workers;
+    workers.reserve(count);
+    for (size_t i = 1; i < count; ++i) {
+        try {
+            workers.emplace_back([&, i] {
+                countLines(i);
+                allCounted.arrive_and_wait();
+                decode(i);
+            });
         } catch (const std::system_error &) {
             // No thread to be had (a process or memory limit): the file is read all the same.
-            decode(i);
+            onThisThread.push_back(i);
         }
     }
-    decode(0);
+    for (const size_t i : onThisThread)
+        countLines(i);
+    allCounted.wait(allCounted.arrive(qsizetype(onThisThread.size())));
+    for (const size_t i : onThisThread)
+        decode(i);
     for (std::thread &worker : workers)
         worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
     lines.size = lineCount;
     return QStringList(std::move(lines));
 }

@@ -237,20 +237,24 @@ namespace {
 // values are kept for each thread: a repeat costs a few comparisons instead of the series.
 long double Elongation(long double mjd)
 {
+    // The instants as pairs of doubles, compared as doubles: equal pairs are equal instants,
+    // and a scan of 80-bit values would cost a sizeable part of the series itself.
     struct Known
     {
-        long double Mjd = std::numeric_limits<long double>::quiet_NaN();
+        double MjdHigh = std::numeric_limits<double>::quiet_NaN();
+        double MjdLow = 0;
         long double Value = 0;
     };
     constexpr std::size_t kKept = 32; // more than the steps of a day's three searches
     thread_local std::array<Known, kKept> known;
     thread_local std::size_t next = 0;
+    const DoublePair instant = Split(mjd);
     for (const Known &k : known) {
-        if (k.Mjd == mjd)
+        if (k.MjdHigh == instant.High && k.MjdLow == instant.Low)
             return k.Value;
     }
     const long double value = MoonLongitude(mjd) - SunLongitude(mjd);
-    known[next] = { mjd, value };
+    known[next] = { instant.High, instant.Low, value };
     next = (next + 1) % kKept;
     return value;
 }

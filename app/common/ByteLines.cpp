@@ -23,23 +23,6 @@ constexpr unsigned kMaxPieces = 4;
 // Decoded lines and bytes are reported in runs of about this many bytes.
 constexpr qsizetype kReportBytes = 256 * 1024;
 
-// Calls lineFound(view) for each line; CR, LF and CR LF end a line, and a final break
-// does not start another.
-template<typename LineFound> void ForEachByteLine(QByteArrayView bytes, LineFound lineFound)
-{
-    const char *p = bytes.data();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const char *stop = p;
-        while (stop < end && *stop != '\r' && *stop != '\n')
-            ++stop;
-        lineFound(QByteArrayView(p, stop - p));
-        if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n')
-            ++stop;
-        p = stop + 1;
-    }
-}
-
 // Bytes of the word equal to c, as the high bit of each such byte; exact, since no sum
 // carries from one byte into the next.
 quint64 BytesEqual(quint64 word, uchar c)
@@ -47,6 +30,41 @@ quint64 BytesEqual(quint64 word, uchar c)
     constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
     const quint64 x = word ^ (0x0101010101010101ULL * c);
     return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// How many bytes BytesEqual marked: their bits summed into the top byte by one multiply
+// (std::popcount is a library call where the processor's own is not assumed).
+int MarkedBytes(quint64 marks)
+{
+    return int(((marks >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
+// The first CR or LF in [p, end), or end: eight bytes at a time, most lines being longer.
+const char *NextBreak(const char *p, const char *end)
+{
+    for (; end - p >= 8; p += 8) {
+        const quint64 word = qFromLittleEndian<quint64>(p);
+        if (const quint64 marks = BytesEqual(word, '\r') | BytesEqual(word, '\n'))
+            return p + std::countr_zero(marks) / 8;
+    }
+    while (p < end && *p != '\r' && *p != '\n')
+        ++p;
+    return p;
+}
+
+// Calls lineFound(view) for each line; CR, LF and CR LF end a line, and a final break
+// does not start another.
+template<typename LineFound> void ForEachByteLine(QByteArrayView bytes, LineFound lineFound)
+{
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const char *stop = NextBreak(p, end);
+        lineFound(QByteArrayView(p, stop - p));
+        if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n')
+            ++stop;
+        p = stop + 1;
+    }
 }
 
 // Decodes the lines into one block of characters that they share, each line followed by
@@ -123,8 +141,8 @@ qsizetype CountByteLines(QByteArrayView bytes)
         const quint64 word = qFromLittleEndian<quint64>(p + i);
         const quint64 cr = BytesEqual(word, '\r');
         const quint64 lf = BytesEqual(word, '\n');
-        breaks += std::popcount(cr | lf);
-        crlf += std::popcount(cr & (lf >> 8)) + qsizetype(crEndsWord & (lf >> 7));
+        breaks += MarkedBytes(cr | lf);
+        crlf += MarkedBytes(cr & (lf >> 8)) + qsizetype(crEndsWord & (lf >> 7));
         crEndsWord = cr >> 63;
     }
     for (; i < size; ++i) {

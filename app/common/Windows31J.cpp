@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -208,6 +209,18 @@ char16_t *Decode(char16_t *out, QByteArrayView bytes)
     const auto *src = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = src + bytes.size();
     while (src < end) {
+        // ASCII eight bytes at a time: the keys and much of a note's text.
+        if (end - src >= 8) {
+            quint64 word;
+            std::memcpy(&word, src, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                for (int i = 0; i < 8; ++i)
+                    dst[i] = char16_t(src[i]);
+                src += 8;
+                dst += 8;
+                continue;
+            }
+        }
         const unsigned byte = *src++;
         if (byte < 0x80) {
             *dst++ = char16_t(byte);

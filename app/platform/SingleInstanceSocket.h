@@ -18,8 +18,10 @@ namespace SingleInstanceSocket {
 // socket file. Null, with a warning, when it cannot listen.
 std::unique_ptr<QObject> Listen(const QString &path, std::function<void()> onRequest);
 
-// Sends the request to the copy listening at `path`, trying again until `deadline` while
-// nothing listens there yet. True once the request was sent.
+// One try at sending the request to the copy listening at `path`; true once it was sent.
+bool SendOnce(const QString &path);
+
+// Sends the request, trying again until `deadline` while nothing listens there yet.
 bool Ask(const QString &path, QDeadlineTimer deadline);
 
 } // namespace SingleInstanceSocket

@@ -5,9 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QThread>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -23,7 +21,6 @@ constexpr QByteArrayView kRequest = "activate\n";
 constexpr QByteArrayView kRequestWord = "activate";
 // A request is one short line: a peer that sends more without a line break is not a copy.
 constexpr qsizetype kMaxLine = 64;
-constexpr qint64 kRetryMs = 100;
 
 std::optional<sockaddr_un> AddressOf(const QByteArray &path)
 {
@@ -162,27 +159,20 @@ std::unique_ptr<QObject> Listen(const QString &path, std::function<void()> onReq
     return std::make_unique<Listener>(fd, name, std::move(onRequest));
 }
 
-bool Ask(const QString &path, QDeadlineTimer deadline)
+bool SendOnce(const QString &path)
 {
     const std::optional<sockaddr_un> address = AddressOf(QFile::encodeName(path));
     if (!address)
         return false;
-    for (;;) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (fd < 0)
-            return false;
-        // Refused or missing while the first copy is between taking the lock and listening;
-        // a full backlog fails at once too (Linux never leaves a local connect in progress).
-        const bool sent = ::connect(fd, AsSocketAddress(*address), sizeof *address) == 0
-            && ::send(fd, kRequest.data(), size_t(kRequest.size()), MSG_NOSIGNAL)
-                == kRequest.size();
-        ::close(fd);
-        if (sent)
-            return true;
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(std::clamp<qint64>(deadline.remainingTime(), 0, kRetryMs));
-    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    // Refused or missing while the first copy is between taking the lock and listening; a
+    // full backlog fails at once too (Linux never leaves a local connect in progress).
+    const bool sent = ::connect(fd, AsSocketAddress(*address), sizeof *address) == 0
+        && ::send(fd, kRequest.data(), size_t(kRequest.size()), MSG_NOSIGNAL) == kRequest.size();
+    ::close(fd);
+    return sent;
 }
 
 } // namespace SingleInstanceSocket

@@ -4,15 +4,11 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QThread>
-
-#include <algorithm>
 
 namespace {
 
 constexpr QByteArrayView kRequest = "activate\n";
 constexpr QByteArrayView kRequestWord = "activate";
-constexpr int kRetryMs = 100;
 
 } // namespace
 
@@ -43,22 +39,17 @@ std::unique_ptr<QObject> Listen(const QString &path, std::function<void()> onReq
     return server;
 }
 
-bool Ask(const QString &path, QDeadlineTimer deadline)
+bool SendOnce(const QString &path)
 {
-    for (;;) {
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (socket.waitForConnected(kRetryMs)) {
-            socket.write(kRequest.data(), kRequest.size());
-            const bool sent = socket.waitForBytesWritten(kRetryMs * 5);
-            socket.disconnectFromServer();
-            if (sent)
-                return true;
-        }
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(std::clamp<qint64>(deadline.remainingTime(), 0, kRetryMs));
-    }
+    constexpr int kWaitMs = 100;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(kWaitMs))
+        return false;
+    socket.write(kRequest.data(), kRequest.size());
+    const bool sent = socket.waitForBytesWritten(kWaitMs * 5);
+    socket.disconnectFromServer();
+    return sent;
 }
 
 } // namespace SingleInstanceSocket

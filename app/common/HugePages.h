@@ -31,7 +31,7 @@ template<typename T> struct Allocator
 
     T *allocate(std::size_t n)
     {
-        const qsizetype bytes = RoundedSize(qsizetype(n * sizeof(T)));
+        const qsizetype bytes = RoundedSize(BytesOf(n));
         if (bytes < kBytes)
             return static_cast<T *>(::operator new(std::size_t(bytes)));
         void *data = ::operator new(std::size_t(bytes), std::align_val_t(kBytes));
@@ -40,12 +40,16 @@ template<typename T> struct Allocator
     }
     void deallocate(T *data, std::size_t n) noexcept
     {
-        if (RoundedSize(qsizetype(n * sizeof(T))) < kBytes)
+        if (RoundedSize(BytesOf(n)) < kBytes)
             ::operator delete(data);
         else
             ::operator delete(data, std::align_val_t(kBytes));
     }
     friend bool operator==(const Allocator &, const Allocator &) { return true; }
+
+private:
+    // Containers never ask for more than max_size() elements, so this does not overflow.
+    static qsizetype BytesOf(std::size_t n) { return qsizetype(n) * qsizetype(sizeof(T)); }
 };
 
 } // namespace HugePages

@@ -203,6 +203,7 @@ void KeyedLines::Prepared::Resize(qsizetype lines)
 {
     // Not filled with zeros first: each part is written once, on the thread that notes it.
     m_lines = lines;
+    m_groupStarts = 0;
     m_keys = std::make_unique_for_overwrite<quint64[]>(size_t(lines));
     m_afterPrevious = std::make_unique_for_overwrite<quint8[]>(size_t(lines));
 }

@@ -1,5 +1,6 @@
 // Process entry of Lorvane.
 #include "FileSizeSignal.h"
+#include "FontConfigLoad.h"
 #include "LorvaneProgram.h"
 #include "ProgramLocation.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
 {
     // A file-size limit then fails a save with an error instead of ending the program.
     IgnoreFileSizeSignal();
+    FontConfigLoad fontConfig;
     QApplication app(argc, argv);
+    fontConfig.Wait();
     return RunLorvane(app, ProgramLocation::FromApplication());
 }

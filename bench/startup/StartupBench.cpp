@@ -1,6 +1,8 @@
 // Start-up of the real program with 100,000 notes against an empty Qt main window: whole
 // processes from their start to their first paint (LORVANE_EXIT_AT_FIRST_PAINT), wall time
-// and peak resident memory, run in turns, medians of five beside their goals.
+// and peak resident memory, run in turns, medians of five beside their goals. The program
+// without notes and a window of one line of Japanese text are measured beside them: what
+// the window itself costs, and what any window showing Japanese costs.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,8 +11,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -74,6 +78,12 @@ Sample Run(const QString &program)
     return { seconds, double(usage.ru_maxrss) / 1024.0 };
 }
 
+struct Subject
+{
+    const char *Name;
+    QString Program;
+};
+
 double PeakMiBOfThisProcess()
 {
     rusage usage {};
@@ -90,7 +100,7 @@ double Median(std::vector<double> values)
 // A portable copy of the program, its library and its modules, with the notes, in a folder
 // of its own: the settings file beside it keeps its settings and data there, out of the
 // user's folders.
-QString InstallProgram(const QTemporaryDir &dir)
+QString InstallProgram(const QTemporaryDir &dir, int entries)
 {
     const QFileInfo program(QString::fromUtf8(LV_PROGRAM));
     QStringList files = program.dir().entryList({ u"lorvane-*.so"_s }, QDir::Files);
@@ -109,10 +119,12 @@ QString InstallProgram(const QTemporaryDir &dir)
         std::exit(1);
     }
     settings.close();
+    if (entries == 0)
+        return dir.filePath(program.fileName());
     // Written by another process, which keeps the notes out of this one's memory.
     pid_t pid = 0;
     Spawn(QString::fromUtf8(LV_MAKE_FIXTURE),
-          { dir.filePath(u"LV_DATA.TXT"_s), QString::number(kEntries) }, &pid);
+          { dir.filePath(u"LV_DATA.TXT"_s), QString::number(entries) }, &pid);
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -126,6 +138,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir programDir;
+    QTemporaryDir bareProgramDir;
     QTemporaryDir runtimeDir;
     QFile::setPermissions(runtimeDir.path(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -133,35 +146,47 @@ int main(int argc, char **argv)
     qputenv("LORVANE_EXIT_AT_FIRST_PAINT", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString program = InstallProgram(programDir);
-    const QString empty = QString::fromUtf8(LV_EMPTY_WINDOW);
+    const Subject subjects[] = {
+        { "Lorvane, 100,000 notes", InstallProgram(programDir, kEntries) },
+        { "Lorvane, no notes", InstallProgram(bareProgramDir, 0) },
+        { "window of Japanese text", QString::fromUtf8(LV_JAPANESE_WINDOW) },
+        { "empty window", QString::fromUtf8(LV_EMPTY_WINDOW) },
+    };
+    constexpr std::size_t kProgram = 0, kEmpty = std::size(subjects) - 1;
     std::printf("Lorvane with %d notes (%lld bytes) against an empty Qt main window, %s\n",
                 kEntries,
                 static_cast<long long>(QFileInfo(programDir.filePath(u"LV_DATA.TXT"_s)).size()),
                 qgetenv("QT_QPA_PLATFORM").constData());
 
-    // One start of each first, so that both find their libraries in the page cache.
-    Run(program);
-    Run(empty);
-    std::vector<double> programSeconds, programMiB, emptySeconds, emptyMiB;
+    // One start of each first, so that all find their libraries in the page cache.
+    for (const Subject &subject : subjects)
+        Run(subject.Program);
+    std::vector<double> seconds[std::size(subjects)], mebibytes[std::size(subjects)];
     for (int i = 0; i < kRuns; ++i) {
-        const Sample a = Run(program);
-        const Sample b = Run(empty);
-        programSeconds.push_back(a.Seconds);
-        programMiB.push_back(a.PeakMiB);
-        emptySeconds.push_back(b.Seconds);
-        emptyMiB.push_back(b.PeakMiB);
-        std::printf("  run %d: Lorvane %6.1f ms %6.1f MiB   empty window %6.1f ms %6.1f MiB\n",
-                    i + 1, a.Seconds * 1e3, a.PeakMiB, b.Seconds * 1e3, b.PeakMiB);
+        std::printf("  run %d:", i + 1);
+        for (std::size_t s = 0; s < std::size(subjects); ++s) {
+            const Sample sample = Run(subjects[s].Program);
+            seconds[s].push_back(sample.Seconds);
+            mebibytes[s].push_back(sample.PeakMiB);
+            std::printf("  %6.1f ms %5.1f MiB", sample.Seconds * 1e3, sample.PeakMiB);
+        }
+        std::printf("\n");
     }
-    if (PeakMiBOfThisProcess() >= Median(emptyMiB))
+    if (PeakMiBOfThisProcess() >= Median(mebibytes[kEmpty]))
         std::printf("  (the peak memory of the empty window is this process's own, %.1f MiB: "
                     "not measured)\n",
                     PeakMiBOfThisProcess());
+
+    std::printf("\nmedians of %d, one run             time      memory    / empty window\n", kRuns);
+    for (std::size_t s = 0; s < std::size(subjects); ++s)
+        std::printf("  %-26s %6.1f ms  %5.1f MiB   %5.2fx  %5.2fx\n", subjects[s].Name,
+                    Median(seconds[s]) * 1e3, Median(mebibytes[s]),
+                    Median(seconds[s]) / Median(seconds[kEmpty]),
+                    Median(mebibytes[s]) / Median(mebibytes[kEmpty]));
     std::printf("\nratios of medians of %d, one run                        now    goal\n", kRuns);
     std::printf("  start-up to first paint: Lorvane / empty window   %6.2fx  <= 1.5x\n",
-                Median(programSeconds) / Median(emptySeconds));
+                Median(seconds[kProgram]) / Median(seconds[kEmpty]));
     std::printf("  peak resident memory:    Lorvane / empty window   %6.2fx  <= 1.5x\n",
-                Median(programMiB) / Median(emptyMiB));
+                Median(mebibytes[kProgram]) / Median(mebibytes[kEmpty]));
     return 0;
 }

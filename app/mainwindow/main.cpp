@@ -1,6 +1,5 @@
 // Process entry of Lorvane.
 #include "FileSizeSignal.h"
-#include "FontConfigLoad.h"
 #include "LorvaneProgram.h"
 #include "ProgramLocation.h"
 
@@ -10,8 +9,6 @@ int main(int argc, char *argv[])
 {
     // A file-size limit then fails a save with an error instead of ending the program.
     IgnoreFileSizeSignal();
-    FontConfigLoad fontConfig;
     QApplication app(argc, argv);
-    fontConfig.Wait();
     return RunLorvane(app, ProgramLocation::FromApplication());
 }

@@ -97,9 +97,9 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// A portable copy of the program, its library and its modules, with the notes, in a folder
-// of its own: the settings file beside it keeps its settings and data there, out of the
-// user's folders.
+// A portable copy of the program, its library and its modules, with that many notes (none:
+// no data file), in a folder of its own: the settings file beside it keeps its settings and
+// data there, out of the user's folders.
 QString InstallProgram(const QTemporaryDir &dir, int entries)
 {
     const QFileInfo program(QString::fromUtf8(LV_PROGRAM));
@@ -162,6 +162,10 @@ int main(int argc, char **argv)
     for (const Subject &subject : subjects)
         Run(subject.Program);
     std::vector<double> seconds[std::size(subjects)], mebibytes[std::size(subjects)];
+    std::printf("  in turns:");
+    for (const Subject &subject : subjects)
+        std::printf(" %s;", subject.Name);
+    std::printf("\n");
     for (int i = 0; i < kRuns; ++i) {
         std::printf("  run %d:", i + 1);
         for (std::size_t s = 0; s < std::size(subjects); ++s) {

@@ -35,6 +35,17 @@ QString UniqueKey()
     return u"Lorvane_test_"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
+// A new first copy under key listens: the start of a second copy reaches it.
+void ExpectNewFirstCopyIsReached(const QString &key)
+{
+    SingleInstance first(key);
+    ASSERT_EQ(first.Start(), SingleInstance::Outcome::First);
+    QSignalSpy activated(&first, &SingleInstance::ActivateRequested);
+    SingleInstance second(key);
+    EXPECT_EQ(second.Start(), SingleInstance::Outcome::Second);
+    EXPECT_TRUE(activated.wait(3000));
+}
+
 } // namespace
 
 TEST(SingleInstance, SecondCopyAsksTheFirstToComeForward)
@@ -86,12 +97,7 @@ TEST(SingleInstance, LeftoverSocketFileOfAKilledCopyIsReplaced)
         QFile file(leftover);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    SingleInstance first(key);
-    ASSERT_EQ(first.Start(), SingleInstance::Outcome::First);
-    QSignalSpy activated(&first, &SingleInstance::ActivateRequested);
-    SingleInstance second(key);
-    EXPECT_EQ(second.Start(), SingleInstance::Outcome::Second);
-    EXPECT_TRUE(activated.wait(3000));
+    ExpectNewFirstCopyIsReached(key);
 }
 
 // Another copy as its own process, so the lock is held by another process id. It runs
@@ -182,12 +188,7 @@ TEST(SingleInstance, NextCopyListensAfterTheFirstWasKilled)
     ASSERT_TRUE(QFileInfo::exists(socket + u".lock"_s));
     EXPECT_FALSE(SingleInstanceSocket::Ask(socket, QDeadlineTimer(0)));
 
-    SingleInstance next(key);
-    ASSERT_EQ(next.Start(), SingleInstance::Outcome::First);
-    QSignalSpy activated(&next, &SingleInstance::ActivateRequested);
-    SingleInstance later(key);
-    EXPECT_EQ(later.Start(), SingleInstance::Outcome::Second);
-    EXPECT_TRUE(activated.wait(3000));
+    ExpectNewFirstCopyIsReached(key);
 }
 
 // Copies started together: the lock lets exactly one be first, and the others reach it
